@@ -1,0 +1,16 @@
+// The picture book as the front ends see it: its classes, its statics and its main scene.
+#pragma once
+
+#include <string>
+
+namespace app {
+
+// Binds every clip class of the picture book to its scene symbols (idempotent).
+void registerClasses();
+// Puts every static of the app (sound catalogue, shared flags, board scores) back to its launch
+// state; called before each run, so that tests can start many runs in one process.
+void resetStatics();
+// The main scene file, relative to the assets folder.
+inline const std::string mainScene = "main.json";
+
+} // namespace app

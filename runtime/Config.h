@@ -1,0 +1,14 @@
+// Every default of the runtime in one place, each with its unit.
+#pragma once
+
+#include <cstdint>
+
+namespace rt::config {
+
+inline constexpr int frameRate = 30;           // frames per second, when a scene gives none
+inline constexpr double stageWidth = 1280;     // stage units, when a scene gives none
+inline constexpr double stageHeight = 800;     // stage units, when a scene gives none
+inline constexpr std::uint64_t randomSeed = 1; // seed of the uniform random source
+inline constexpr int dragMoveSteps = 10;       // moves of a scripted drag, one displayed frame apart
+
+} // namespace rt::config

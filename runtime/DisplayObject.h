@@ -1,0 +1,121 @@
+// A node of the display tree: name, transform, opacity, visibility, children, touch switches.
+#pragma once
+
+#include "Events.h"
+#include "Geometry.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+class Stage;
+
+// Placeholder art of a frame: a box in the object's own coordinates, with a caption.
+struct Box {
+    Rect rect;
+    std::uint32_t color = 0x808080; // 0xRRGGBB
+    std::string caption;
+};
+
+class DisplayObject : public EventSource {
+public:
+    DisplayObject();
+    ~DisplayObject() override;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+
+    // Transform relative to the parent: position, then uniform or separate scale about the origin.
+    double x() const { return x_; }
+    double y() const { return y_; }
+    void setX(double v);
+    void setY(double v);
+    void setPosition(double x, double y);
+    double scaleX() const { return scaleX_; }
+    double scaleY() const { return scaleY_; }
+    void setScaleX(double v);
+    void setScaleY(double v);
+    void setScale(double s) { setScaleX(s), setScaleY(s); }
+    double alpha() const { return alpha_; } // values above 1 show fully opaque
+    void setAlpha(double v) { alpha_ = v; }
+    bool visible() const { return visible_; }
+    void setVisible(bool v) { visible_ = v; }
+
+    // "Takes touches itself" and "children take touches".
+    bool mouseEnabled() const { return mouseEnabled_; }
+    void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+    bool mouseChildren() const { return mouseChildren_; }
+    void setMouseChildren(bool v) { mouseChildren_ = v; }
+
+    // A mask shows this object only where the mask's content is painted. A mask takes no touches.
+    void setMask(std::shared_ptr<DisplayObject> mask);
+    DisplayObject* mask() const { return mask_.get(); }
+    bool isMask() const { return maskedBy_ != nullptr; }
+
+    // Tree. Adding a child that has a parent moves it. An index past the last child means the top.
+    DisplayObject* parent() const { return parent_; }
+    const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
+    int numChildren() const { return static_cast<int>(children_.size()); }
+    DisplayObject& addChild(std::shared_ptr<DisplayObject> child);
+    DisplayObject& addChildAt(std::shared_ptr<DisplayObject> child, int index);
+    void removeChild(DisplayObject& child);
+    void setChildIndex(DisplayObject& child, int index);
+    int getChildIndex(const DisplayObject& child) const; // -1 when not a child
+    DisplayObject* getChildByName(std::string_view name) const;
+    // A dotted path of instance names below this object ("guirlande.noeud1"); nullptr if absent.
+    DisplayObject* find(std::string_view path) const;
+    bool contains(const DisplayObject& other) const; // this or a descendant
+    // The dotted path of instance names from the stage's root clip (the root's own name first).
+    std::string path() const;
+
+    Stage* stage() const; // the stage when on it, else nullptr
+    bool onStage() const { return stage() != nullptr; }
+    // Shown: its own flag and all its ancestors' flags are set.
+    bool shownOnScreen() const;
+
+    // Coordinates.
+    Point localToGlobal(Point p) const;
+    Point globalToLocal(Point p) const;
+    // Smallest upright rectangle, in `space`'s coordinates (stage when null), holding this
+    // object's art and all its descendants' art, shown or hidden. Empty content gives nullopt.
+    std::optional<Rect> bounds(const DisplayObject* space = nullptr) const;
+    // Bounding-box overlap in stage coordinates, whether or not either is shown.
+    bool hitTestObject(const DisplayObject& other) const;
+    // Does this object's own art (not its children) cover stage point p?
+    virtual bool hitsOwnArt(Point stagePoint) const;
+
+    // Own art: placeholder box of the current frame, if any (a clip's), and the local rectangle
+    // of all own content (a clip's box, a shape's circles) used by bounds().
+    virtual const Box* art() const { return nullptr; }
+    virtual std::optional<Rect> ownBounds() const;
+
+    // Drags. Bounds are in the parent's coordinates and hold the object's origin.
+    // A finger's drags end when that finger lifts anywhere, or when the object leaves the stage.
+    void startTouchDrag(int touchPointID, bool lockCenter = false,
+                        std::optional<Rect> bounds = std::nullopt);
+    void stopTouchDrag(int touchPointID);
+    void startDrag(bool lockCenter = false, std::optional<Rect> bounds = std::nullopt); // pointer
+    void stopDrag();
+
+protected:
+    virtual void onAddedToStage() {}
+    virtual void onRemovedFromStage() {}
+
+private:
+    friend class Stage;
+    void setParent(DisplayObject* parent);
+
+    std::string name_;
+    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, alpha_ = 1;
+    bool visible_ = true, mouseEnabled_ = true, mouseChildren_ = true;
+    DisplayObject* parent_ = nullptr;
+    std::vector<std::shared_ptr<DisplayObject>> children_;
+    std::shared_ptr<DisplayObject> mask_;
+    DisplayObject* maskedBy_ = nullptr;
+};
+
+} // namespace rt

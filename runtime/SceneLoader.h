@@ -1,0 +1,31 @@
+// Reads and validates scene files (format in docs/scene-format.md).
+#pragma once
+
+#include "Symbol.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace rt {
+
+// A broken scene file: the message names the file, the line and what was expected.
+class SceneError : public std::runtime_error {
+public:
+    SceneError(const std::string& file, int line, const std::string& what);
+    const std::string& file() const { return file_; }
+    int line() const { return line_; }
+
+private:
+    std::string file_;
+    int line_;
+};
+
+// Loads `file` with its includes and checks it whole: symbols referenced, frame spans inside
+// their parent's frames, labels and actions valid, classes registered, the children a bound
+// class requires present. Throws SceneError; never returns a half-loaded scene.
+SceneData loadScene(const std::filesystem::path& file);
+SceneData parseScene(const std::string& text, const std::string& fileName,
+                     const std::filesystem::path& includeDir);
+
+} // namespace rt

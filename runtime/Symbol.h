@@ -1,0 +1,73 @@
+// The data of a scene file: symbols with timelines, labels, art, child placements and actions.
+#pragma once
+
+#include "DisplayObject.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+// Where a file's content came from, for error messages ("main.json: symbols.page01_61...").
+struct SourcePlace {
+    std::string file;
+    int line = 0;
+    std::string where; // a JSON path or a short description
+};
+
+// A child instance standing on frames [firstFrame, lastFrame] of its parent.
+struct Placement {
+    std::string name;   // instance name ("" when unnamed)
+    std::string symbol; // symbol to build
+    int firstFrame = 1;
+    int lastFrame = 1;
+    double x = 0, y = 0, scaleX = 1, scaleY = 1, alpha = 1;
+    bool visible = true;
+    bool mouseEnabled = true;
+    bool mouseChildren = true;
+    SourcePlace place;
+};
+
+// Art standing on a span of frames.
+struct ArtSpan {
+    int firstFrame = 1;
+    int lastFrame = 1;
+    Box box;
+};
+
+// The editor's simple frame actions, separate from class scripts.
+struct FrameAction {
+    enum class Kind { Stop, GotoAndPlay, GotoAndStop };
+    Kind kind = Kind::Stop;
+    int frame = 0;     // target frame, when the action names a number
+    std::string label; // target label, when it names a label
+};
+
+struct Symbol {
+    std::string name;
+    std::string className; // bound clip class, "" for none
+    int frameCount = 1;
+    std::map<std::string, int> labels; // label -> frame
+    bool autoplay = true;              // plays by itself when built (multi-frame symbols)
+    bool traced = false;               // frame changes go to the trace
+    std::vector<ArtSpan> art;
+    std::vector<Placement> children; // in drawing order, bottom first
+    std::map<int, FrameAction> actions;
+    SourcePlace place;
+};
+
+struct SceneData {
+    std::string file; // path as loaded
+    double stageWidth = 1280;
+    double stageHeight = 800;
+    int frameRate = 30;
+    std::string rootSymbol;
+    std::map<std::string, std::shared_ptr<const Symbol>> symbols;
+
+    const Symbol* symbol(const std::string& name) const;
+};
+
+} // namespace rt
