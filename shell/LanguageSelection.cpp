@@ -7,7 +7,7 @@
 namespace shell {
 
 namespace {
-constexpr std::array<std::string_view, 8> languageCodes = {"fr", "en", "de",    "es",
+constexpr std::array<std::string_view, 8> languageCodes = {"fr", "en", "de", "es",
                                                            "it", "ja", "ko", "zh-CN"};
 }
 

@@ -14,7 +14,7 @@ namespace shell {
 
 // The eight suffixes of the language clips, in the order the codes are compared.
 inline constexpr std::array<std::string_view, 8> languageSuffixes = {"FR", "EN", "DE", "ES",
-                                                                    "IT", "JA", "KO", "ZH"};
+                                                                     "IT", "JA", "KO", "ZH"};
 
 // The suffix for a language code: an exact, case-sensitive match of "fr", "en", "de", "es",
 // "it", "ja", "ko" or "zh-CN"; "EN" for any other code ("en-US", "FR", "zh-TW", "").
