@@ -1,0 +1,659 @@
+// Reads a scene file and its includes into SceneData: first each file on its own (keys, types,
+// ranges within a symbol), then the whole (templates, symbols, frame spans, cycles, classes).
+#include "SceneLoader.h"
+
+#include "ClassRegistry.h"
+#include "SceneJson.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <set>
+#include <sstream>
+
+namespace rt {
+
+namespace fs = std::filesystem;
+using scenejson::Document;
+using scenejson::Json;
+using scenejson::ObjectReader;
+using scenejson::inQuotes;
+using scenejson::typeName;
+using scenejson::wholeNumber;
+
+namespace {
+
+std::string placeText(const std::string& file, int line) {
+    return line > 0 ? file + ":" + std::to_string(line) : file;
+}
+
+std::string errorText(const std::string& file, int line, const std::string& what) {
+    return placeText(file, line) + ": " + what;
+}
+
+constexpr int maxFrames = std::numeric_limits<int>::max();
+
+// A placement as written: its frames may be left to the parent's, its names may hold ${P}.
+struct WrittenPlacement {
+    Placement placement;
+    bool framesGiven = false;
+};
+
+struct TemplateUse {
+    std::string name;
+    std::map<std::string, std::string> with;
+    SourcePlace place;
+};
+
+struct WrittenSymbol {
+    Symbol symbol;
+    std::vector<TemplateUse> uses;
+    std::vector<WrittenPlacement> children;
+    int classLine = 0;
+};
+
+struct WrittenTemplate {
+    std::vector<WrittenPlacement> placements;
+    SourcePlace place;
+};
+
+std::optional<std::string> readText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in || fs::is_directory(file))
+        return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad())
+        return std::nullopt;
+    return text.str();
+}
+
+fs::path identity(const fs::path& file) {
+    std::error_code ec;
+    fs::path p = fs::weakly_canonical(file, ec);
+    return ec ? file.lexically_normal() : p;
+}
+
+std::pair<int, int> frameSpan(const Document& doc, const Json& value, int limit) {
+    if (value.is_number()) {
+        int f = wholeNumber(doc, value, "the frame", 1, limit);
+        return {f, f};
+    }
+    if (!value.is_array() || value.size() != 2)
+        doc.fail(value, "\"frames\" must be a frame number or [first, last], not " +
+                            (value.is_array() ? "a list of " + std::to_string(value.size())
+                                              : typeName(value)));
+    int first = wholeNumber(doc, value[0], "the first frame", 1, limit);
+    int last = wholeNumber(doc, value[1], "the last frame", 1, limit);
+    if (first > last)
+        doc.fail(value, "\"frames\" [" + std::to_string(first) + ", " + std::to_string(last) +
+                            "] ends before it starts");
+    return {first, last};
+}
+
+std::uint32_t readColor(const ObjectReader& r) {
+    auto text = r.string("color");
+    if (!text)
+        return 0x808080;
+    bool ok = text->size() == 7 && (*text)[0] == '#';
+    std::uint32_t value = 0;
+    if (ok) {
+        auto [end, ec] = std::from_chars(text->data() + 1, text->data() + 7, value, 16);
+        ok = ec == std::errc() && end == text->data() + 7;
+    }
+    if (!ok)
+        r.fail("color", "\"color\" must be \"#rrggbb\", not " + inQuotes(*text));
+    return value;
+}
+
+// Reads everything of each file that can be checked within that file.
+class FileReader {
+public:
+    std::map<std::string, WrittenSymbol> symbols;
+    std::vector<std::string> symbolOrder;
+    std::map<std::string, WrittenTemplate> templates;
+
+    struct MainPart {
+        double stageWidth = 1280, stageHeight = 800;
+        int frameRate = 30;
+        std::string root;
+        SourcePlace rootPlace;
+    } main;
+
+    void readFile(const std::string& text, const std::string& fileName, const fs::path& dir,
+                  const fs::path& self, bool isMain) {
+        stack_.push_back(self);
+        seen_.insert(self);
+        Document doc(text, fileName);
+        ObjectReader top(doc, doc.root(), "a scene file",
+                         {"format", "stage", "root", "include", "templates", "symbols"});
+        if (!top.has("format"))
+            top.fail("a scene file must say \"format\": 1");
+        if (int f = *top.integer("format", 0, maxFrames); f != 1)
+            top.fail("format", "\"format\" must be 1, not " + std::to_string(f));
+        readStage(top, isMain);
+        if (auto root = top.string("root"); root && isMain) {
+            main.root = *root;
+            main.rootPlace = {fileName, doc.lineOf(*top.get("root")), "root"};
+        } else if (isMain) {
+            top.fail("a scene that is started or loaded needs \"root\": the symbol of its "
+                     "root clip");
+        }
+        if (const Json* t = top.get("templates"))
+            readTemplates(doc, *t);
+        const Json* s = top.get("symbols");
+        if (!s)
+            top.fail("a scene file needs \"symbols\" (an object of symbol name to symbol)");
+        readSymbols(doc, *s);
+        if (const Json* inc = top.get("include"))
+            readIncludes(doc, *inc, dir);
+        stack_.pop_back();
+    }
+
+private:
+    std::vector<fs::path> stack_;
+    std::set<fs::path> seen_;
+
+    void readStage(const ObjectReader& top, bool isMain) {
+        const Json* stage = top.get("stage");
+        if (!stage)
+            return;
+        ObjectReader r(top.document(), *stage, "\"stage\"", {"width", "height", "frameRate"});
+        auto positive = [&](std::string_view key, double fallback) {
+            auto v = r.number(key);
+            if (v && *v <= 0)
+                r.fail(key, inQuotes(key) + " must be greater than 0");
+            return v.value_or(fallback);
+        };
+        double w = positive("width", 1280), h = positive("height", 800);
+        int rate = r.integer("frameRate", 1, 1000).value_or(30);
+        if (isMain) // the stage of an included file has no say
+            main.stageWidth = w, main.stageHeight = h, main.frameRate = rate;
+    }
+
+    void readIncludes(const Document& doc, const Json& list, const fs::path& dir) {
+        if (!list.is_array())
+            doc.fail(list, "\"include\" must be a list of file names, not " + typeName(list));
+        for (const Json& item : list) {
+            if (!item.is_string() || item.get<std::string>().empty())
+                doc.fail(item, "an include must be a file name (a string), not " +
+                                   typeName(item));
+            fs::path file = (dir / item.get<std::string>()).lexically_normal();
+            fs::path id = identity(file);
+            for (const auto& open : stack_)
+                if (open == id)
+                    doc.fail(item, "the include " + inQuotes(item.get<std::string>()) +
+                                       " includes itself (through " + file.string() + ")");
+            if (seen_.count(id))
+                continue; // already read through another include: its names are in
+            auto text = readText(file);
+            if (!text)
+                doc.fail(item, "cannot read the included file " + file.string());
+            readFile(*text, file.string(), file.parent_path(), id, false);
+        }
+    }
+
+    void readTemplates(const Document& doc, const Json& all) {
+        if (!all.is_object())
+            doc.fail(all, "\"templates\" must be an object of template name to a list of "
+                          "placements, not " +
+                              typeName(all));
+        for (const auto& member : all.items()) {
+            const std::string& name = member.key();
+            const Json& list = member.value();
+            SourcePlace place{doc.file(), doc.lineOf(list), "templates." + name};
+            if (auto it = templates.find(name); it != templates.end())
+                doc.fail(list, "template " + inQuotes(name) + " is defined twice (also at " +
+                                   placeText(it->second.place.file, it->second.place.line) +
+                                   ")");
+            if (!list.is_array())
+                doc.fail(list, "template " + inQuotes(name) +
+                                   " must be a list of placements, not " + typeName(list));
+            WrittenTemplate t;
+            t.place = place;
+            for (std::size_t i = 0; i < list.size(); ++i)
+                t.placements.push_back(
+                    readPlacement(doc, list[i], place.where + "[" + std::to_string(i) + "]"));
+            templates.emplace(name, std::move(t));
+        }
+    }
+
+    void readSymbols(const Document& doc, const Json& all) {
+        if (!all.is_object())
+            doc.fail(all, "\"symbols\" must be an object of symbol name to symbol, not " +
+                              typeName(all));
+        for (const auto& member : all.items()) {
+            const std::string& name = member.key();
+            if (name.empty())
+                doc.fail(member.value(), "a symbol needs a name");
+            if (auto it = symbols.find(name); it != symbols.end())
+                doc.fail(member.value(),
+                         "symbol " + inQuotes(name) + " is defined twice (also at " +
+                             placeText(it->second.symbol.place.file,
+                                       it->second.symbol.place.line) +
+                             ")");
+            symbols.emplace(name, readSymbol(doc, name, member.value()));
+            symbolOrder.push_back(name);
+        }
+    }
+
+    WrittenSymbol readSymbol(const Document& doc, const std::string& name, const Json& value) {
+        ObjectReader r(doc, value, "symbol " + inQuotes(name),
+                       {"class", "frames", "labels", "autoplay", "traced", "art", "actions",
+                        "use", "children"});
+        WrittenSymbol w;
+        Symbol& s = w.symbol;
+        s.name = name;
+        s.place = {doc.file(), r.line(), "symbols." + name};
+        if (auto c = r.string("class")) {
+            if (!ClassRegistry::instance().has(*c))
+                r.fail("class", "unknown class " + inQuotes(*c) + " for symbol " + inQuotes(name) +
+                                    " (no clip class of that name is registered)");
+            s.className = *c;
+            w.classLine = doc.lineOf(*r.get("class"));
+        }
+        s.frameCount = r.integer("frames", 1, maxFrames).value_or(1);
+        s.autoplay = r.boolean("autoplay").value_or(s.frameCount > 1);
+        s.traced = r.boolean("traced").value_or(false);
+        if (const Json* labels = r.get("labels"))
+            readLabels(doc, s, *labels);
+        if (const Json* art = r.get("art"))
+            readArt(doc, s, *art);
+        if (const Json* actions = r.get("actions"))
+            readActions(doc, s, *actions);
+        if (const Json* uses = r.get("use"))
+            readUses(doc, w, *uses);
+        if (const Json* children = r.get("children")) {
+            if (!children->is_array())
+                doc.fail(*children, "\"children\" must be a list of placements, not " +
+                                        typeName(*children));
+            for (std::size_t i = 0; i < children->size(); ++i)
+                w.children.push_back(readPlacement(doc, (*children)[i],
+                                                   s.place.where + ".children[" +
+                                                       std::to_string(i) + "]"));
+        }
+        return w;
+    }
+
+    void readLabels(const Document& doc, Symbol& s, const Json& labels) {
+        if (!labels.is_object())
+            doc.fail(labels, "\"labels\" must be an object of label to frame number, not " +
+                                 typeName(labels));
+        std::map<int, std::string> byFrame;
+        for (const auto& member : labels.items()) {
+            if (member.key().empty())
+                doc.fail(member.value(), "a label needs a name");
+            int f = wholeNumber(doc, member.value(), "the frame of label " + inQuotes(member.key()),
+                                1, s.frameCount);
+            if (auto [it, added] = byFrame.emplace(f, member.key()); !added)
+                doc.fail(member.value(), "labels " + inQuotes(it->second) + " and " +
+                                             inQuotes(member.key()) + " both stand on frame " +
+                                             std::to_string(f));
+            s.labels[member.key()] = f;
+        }
+    }
+
+    void readArt(const Document& doc, Symbol& s, const Json& art) {
+        auto readBox = [&](const Json& v, bool inList) {
+            ObjectReader r(doc, v, "an art box",
+                           inList ? std::initializer_list<std::string_view>{"w", "h", "x", "y",
+                                                                            "color", "caption",
+                                                                            "frames"}
+                                  : std::initializer_list<std::string_view>{
+                                        "w", "h", "x", "y", "color", "caption"});
+            ArtSpan span;
+            span.firstFrame = 1;
+            span.lastFrame = s.frameCount;
+            if (const Json* f = r.get("frames"))
+                std::tie(span.firstFrame, span.lastFrame) = frameSpan(doc, *f, s.frameCount);
+            for (const char* key : {"w", "h"}) {
+                auto size = r.number(key);
+                if (!size)
+                    r.fail(std::string("an art box needs ") + inQuotes(key) +
+                           " (its width and height)");
+                if (*size <= 0)
+                    r.fail(key, inQuotes(key) + " must be greater than 0");
+                (key[0] == 'w' ? span.box.rect.width : span.box.rect.height) = *size;
+            }
+            span.box.rect.x = r.number("x").value_or(0);
+            span.box.rect.y = r.number("y").value_or(0);
+            span.box.color = readColor(r);
+            span.box.caption = r.string("caption").value_or("");
+            return span;
+        };
+        if (art.is_object()) {
+            s.art.push_back(readBox(art, false));
+            return;
+        }
+        if (!art.is_array())
+            doc.fail(art, "\"art\" must be a box or a list of boxes, not " + typeName(art));
+        for (const Json& v : art) {
+            ArtSpan span = readBox(v, true);
+            for (const ArtSpan& other : s.art)
+                if (span.firstFrame <= other.lastFrame && other.firstFrame <= span.lastFrame)
+                    doc.fail(v, "two art boxes stand on frame " +
+                                    std::to_string(std::max(span.firstFrame, other.firstFrame)) +
+                                    " (a frame shows one box)");
+            s.art.push_back(span);
+        }
+    }
+
+    FrameAction readTarget(const Document& doc, const Symbol& s, const Json& v,
+                           FrameAction::Kind kind, const std::string& verb) {
+        FrameAction a;
+        a.kind = kind;
+        if (v.is_string()) {
+            a.label = v.get<std::string>();
+            if (!s.labels.count(a.label))
+                doc.fail(v, verb + " names the label " + inQuotes(a.label) + ", which symbol " +
+                                inQuotes(s.name) + " does not have");
+        } else {
+            a.frame = wholeNumber(doc, v, verb + "'s frame", 1, s.frameCount);
+        }
+        return a;
+    }
+
+    void readActions(const Document& doc, Symbol& s, const Json& actions) {
+        if (!actions.is_object())
+            doc.fail(actions, "\"actions\" must be an object of frame number to action, not " +
+                                  typeName(actions));
+        for (const auto& member : actions.items()) {
+            const std::string& key = member.key();
+            const Json& v = member.value();
+            int frame = 0;
+            auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), frame);
+            if (ec != std::errc() || end != key.data() + key.size() || frame < 1 ||
+                frame > s.frameCount)
+                doc.fail(v, "the action frame " + inQuotes(key) + " must be a frame number from 1 to " +
+                                std::to_string(s.frameCount));
+            FrameAction a;
+            if (v.is_string()) {
+                if (v.get<std::string>() != "stop")
+                    doc.fail(v, "an action must be \"stop\", {\"gotoAndPlay\": F} or "
+                                "{\"gotoAndStop\": F}, not " +
+                                    inQuotes(v.get<std::string>()));
+                a.kind = FrameAction::Kind::Stop;
+            } else {
+                ObjectReader r(doc, v, "an action", {"gotoAndPlay", "gotoAndStop"});
+                if (v.size() != 1)
+                    r.fail("an action must be \"stop\", {\"gotoAndPlay\": F} or "
+                           "{\"gotoAndStop\": F}");
+                if (const Json* t = r.get("gotoAndPlay"))
+                    a = readTarget(doc, s, *t, FrameAction::Kind::GotoAndPlay, "gotoAndPlay");
+                else
+                    a = readTarget(doc, s, *r.get("gotoAndStop"), FrameAction::Kind::GotoAndStop,
+                                   "gotoAndStop");
+            }
+            s.actions[frame] = a;
+        }
+    }
+
+    void readUses(const Document& doc, WrittenSymbol& w, const Json& uses) {
+        if (!uses.is_array())
+            doc.fail(uses, "\"use\" must be a list of template uses, not " + typeName(uses));
+        for (std::size_t i = 0; i < uses.size(); ++i) {
+            const Json& v = uses[i];
+            TemplateUse u;
+            u.place = {doc.file(), doc.lineOf(v),
+                       w.symbol.place.where + ".use[" + std::to_string(i) + "]"};
+            if (v.is_string()) {
+                u.name = v.get<std::string>();
+            } else {
+                ObjectReader r(doc, v, "a template use", {"template", "with"});
+                auto name = r.string("template");
+                if (!name)
+                    r.fail("a template use needs \"template\": the template's name");
+                u.name = *name;
+                if (const Json* with = r.get("with")) {
+                    if (!with->is_object())
+                        doc.fail(*with, "\"with\" must be an object of parameter to text, not " +
+                                            typeName(*with));
+                    for (const auto& p : with->items()) {
+                        if (!p.value().is_string())
+                            doc.fail(p.value(), "the parameter " + inQuotes(p.key()) +
+                                                    " must be a string, not " +
+                                                    typeName(p.value()));
+                        u.with[p.key()] = p.value().get<std::string>();
+                    }
+                }
+            }
+            w.uses.push_back(std::move(u));
+        }
+    }
+
+    WrittenPlacement readPlacement(const Document& doc, const Json& v, const std::string& where) {
+        ObjectReader r(doc, v, "a placement",
+                       {"name", "symbol", "frames", "x", "y", "scale", "scaleX", "scaleY",
+                        "alpha", "visible", "touchable", "touchChildren"});
+        WrittenPlacement w;
+        Placement& p = w.placement;
+        p.place = {doc.file(), r.line(), where};
+        p.name = r.string("name").value_or("");
+        auto symbol = r.string("symbol");
+        if (!symbol || symbol->empty())
+            r.fail("a placement needs \"symbol\": the symbol to build");
+        p.symbol = *symbol;
+        if (const Json* f = r.get("frames")) {
+            std::tie(p.firstFrame, p.lastFrame) = frameSpan(doc, *f, maxFrames);
+            w.framesGiven = true;
+        }
+        p.x = r.number("x").value_or(0);
+        p.y = r.number("y").value_or(0);
+        if (auto scale = r.number("scale")) {
+            if (r.has("scaleX") || r.has("scaleY"))
+                r.fail("scale", "give \"scale\" or \"scaleX\" and \"scaleY\", not both");
+            p.scaleX = p.scaleY = *scale;
+        }
+        p.scaleX = r.number("scaleX").value_or(p.scaleX);
+        p.scaleY = r.number("scaleY").value_or(p.scaleY);
+        p.alpha = r.number("alpha").value_or(1);
+        p.visible = r.boolean("visible").value_or(true);
+        p.mouseEnabled = r.boolean("touchable").value_or(true);
+        p.mouseChildren = r.boolean("touchChildren").value_or(true);
+        return w;
+    }
+};
+
+// Replaces ${NAME} with the use's parameters; a parameter the use does not give is an error.
+std::string substitute(const std::string& text, const TemplateUse& use) {
+    std::string out;
+    std::size_t at = 0;
+    while (true) {
+        std::size_t open = text.find("${", at);
+        if (open == std::string::npos)
+            break;
+        std::size_t close = text.find('}', open);
+        if (close == std::string::npos)
+            throw SceneError(use.place.file, use.place.line,
+                             "template " + inQuotes(use.name) + " has an unclosed \"${\" in " +
+                                 inQuotes(text));
+        std::string param = text.substr(open + 2, close - open - 2);
+        auto it = use.with.find(param);
+        if (it == use.with.end())
+            throw SceneError(use.place.file, use.place.line,
+                             "template " + inQuotes(use.name) + " uses ${" + param +
+                                 "} but this use gives no " + inQuotes(param) + " in \"with\"");
+        out += text.substr(at, open - at) + it->second;
+        at = close + 1;
+    }
+    return out + text.substr(at);
+}
+
+// Puts the files together: template uses expanded, every reference and span checked.
+class SceneAssembler {
+public:
+    explicit SceneAssembler(FileReader& files) : files_(files) {}
+
+    SceneData assemble(const std::string& mainFile) {
+        SceneData scene;
+        scene.file = mainFile;
+        scene.stageWidth = files_.main.stageWidth;
+        scene.stageHeight = files_.main.stageHeight;
+        scene.frameRate = files_.main.frameRate;
+        scene.rootSymbol = files_.main.root;
+        for (const auto& name : files_.symbolOrder)
+            expand(files_.symbols.at(name));
+        const SourcePlace& rp = files_.main.rootPlace;
+        if (!files_.symbols.count(scene.rootSymbol))
+            throw SceneError(rp.file, rp.line,
+                             "the root symbol " + inQuotes(scene.rootSymbol) + " is not defined");
+        checkCycles();
+        for (const auto& name : files_.symbolOrder)
+            checkRequiredChildren(files_.symbols.at(name));
+        for (auto& [name, w] : files_.symbols)
+            scene.symbols[name] = std::make_shared<const Symbol>(std::move(w.symbol));
+        return scene;
+    }
+
+private:
+    FileReader& files_;
+
+    void expand(WrittenSymbol& w) {
+        Symbol& s = w.symbol;
+        for (const TemplateUse& use : w.uses) {
+            auto t = files_.templates.find(use.name);
+            if (t == files_.templates.end())
+                throw SceneError(use.place.file, use.place.line,
+                                 "unknown template " + inQuotes(use.name));
+            for (WrittenPlacement wp : t->second.placements) {
+                std::string from = " (placed by template " + inQuotes(use.name) + " at " +
+                                   placeText(wp.placement.place.file, wp.placement.place.line) +
+                                   ")";
+                wp.placement.name = substitute(wp.placement.name, use);
+                wp.placement.symbol = substitute(wp.placement.symbol, use);
+                wp.placement.place.where = use.place.where + " (" + wp.placement.place.where + ")";
+                place(s, wp, use.place, from);
+            }
+        }
+        for (WrittenPlacement& wp : w.children)
+            place(s, wp, wp.placement.place, "");
+    }
+
+    void place(Symbol& s, WrittenPlacement& wp, const SourcePlace& errorAt,
+               const std::string& from) {
+        Placement& p = wp.placement;
+        if (!files_.symbols.count(p.symbol))
+            throw SceneError(errorAt.file, errorAt.line,
+                             "unknown symbol " + inQuotes(p.symbol) + from);
+        if (!wp.framesGiven) {
+            p.firstFrame = 1;
+            p.lastFrame = s.frameCount;
+        } else if (p.lastFrame > s.frameCount) {
+            std::string what = p.name.empty() ? "a placement of " + inQuotes(p.symbol)
+                                               : inQuotes(p.name);
+            throw SceneError(errorAt.file, errorAt.line,
+                             "frames [" + std::to_string(p.firstFrame) + ", " +
+                                 std::to_string(p.lastFrame) + "] of " + what +
+                                 " lie outside the frames of symbol " + inQuotes(s.name) +
+                                 " (1 to " + std::to_string(s.frameCount) + ")" + from);
+        }
+        s.children.push_back(p);
+    }
+
+    void checkCycles() {
+        std::map<std::string, int> state; // 0 unseen, 1 on the path, 2 done
+        std::vector<std::string> path;
+        std::function<void(const std::string&)> visit = [&](const std::string& name) {
+            state[name] = 1;
+            path.push_back(name);
+            for (const Placement& p : files_.symbols.at(name).symbol.children) {
+                int st = state[p.symbol];
+                if (st == 1) {
+                    std::string chain;
+                    bool on = false;
+                    for (const auto& n : path) {
+                        on = on || n == p.symbol;
+                        if (on)
+                            chain += inQuotes(n) + " places ";
+                    }
+                    throw SceneError(p.place.file, p.place.line,
+                                     "symbol " + inQuotes(p.symbol) + " contains itself: " + chain +
+                                         inQuotes(p.symbol));
+                }
+                if (st == 0)
+                    visit(p.symbol);
+            }
+            path.pop_back();
+            state[name] = 2;
+        };
+        for (const auto& name : files_.symbolOrder)
+            if (state[name] == 0)
+                visit(name);
+    }
+
+    // How many leading parts of `parts` the symbol places, on any of its frames.
+    std::size_t placedDepth(const Symbol& s, const std::vector<std::string>& parts,
+                            std::size_t i) const {
+        std::size_t best = i;
+        for (const Placement& p : s.children) {
+            if (p.name != parts[i])
+                continue;
+            if (i + 1 == parts.size())
+                return parts.size();
+            best = std::max(best, placedDepth(files_.symbols.at(p.symbol).symbol, parts, i + 1));
+            if (best == parts.size())
+                return best;
+        }
+        return best;
+    }
+
+    void checkRequiredChildren(const WrittenSymbol& w) {
+        const Symbol& s = w.symbol;
+        if (s.className.empty())
+            return;
+        for (const std::string& path : ClassRegistry::instance().requiredChildren(s.className)) {
+            std::vector<std::string> parts;
+            std::string part;
+            std::istringstream in(path);
+            while (std::getline(in, part, '.'))
+                parts.push_back(part);
+            if (parts.empty())
+                continue;
+            std::size_t depth = placedDepth(s, parts, 0);
+            if (depth == parts.size())
+                continue;
+            std::string missing = inQuotes(parts[depth]);
+            std::string under;
+            for (std::size_t i = 0; i < depth; ++i)
+                under += (i ? "." : "") + parts[i];
+            throw SceneError(s.place.file, s.place.line,
+                             "symbol " + inQuotes(s.name) + " (class " + inQuotes(s.className) +
+                                 ") must place a child " + missing +
+                                 (under.empty() ? "" : " under " + inQuotes(under)) +
+                                 ": the class needs " + inQuotes(path));
+        }
+    }
+};
+
+SceneData readScene(const std::string& text, const std::string& fileName, const fs::path& dir,
+                    const fs::path& self) {
+    FileReader files;
+    files.readFile(text, fileName, dir, self, true);
+    return SceneAssembler(files).assemble(fileName);
+}
+
+} // namespace
+
+SceneError::SceneError(const std::string& file, int line, const std::string& what)
+    : std::runtime_error(errorText(file, line, what)), file_(file), line_(line) {}
+
+SceneData loadScene(const fs::path& file) {
+    fs::path path = file;
+    std::error_code ec;
+    if (!fs::exists(path, ec) && path.extension() != ".json" && fs::exists(path.string() + ".json", ec))
+        path += ".json";
+    auto text = readText(path);
+    if (!text)
+        throw SceneError(file.string(), 0, "cannot read the scene file");
+    return readScene(*text, path.string(), path.parent_path(), identity(path));
+}
+
+SceneData parseScene(const std::string& text, const std::string& fileName,
+                     const fs::path& includeDir) {
+    return readScene(text, fileName, includeDir,
+                     identity(includeDir / fs::path(fileName).filename()));
+}
+
+} // namespace rt

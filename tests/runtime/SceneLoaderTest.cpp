@@ -1,0 +1,379 @@
+// Scene files: what a valid scene becomes, and that every broken one is refused with its file,
+// its line and what was expected.
+#include "runtime/ClassRegistry.h"
+#include "runtime/SceneLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Classes the fixtures bind; they are never built here, so their factories make nothing.
+void registerTestClasses() {
+    auto& registry = rt::ClassRegistry::instance();
+    registry.addFactory("loaderTestPage", [] { return nullptr; }, {"tree.star", "door"});
+    registry.addFactory("loaderTestPlain", [] { return nullptr; });
+}
+
+using Files = std::map<std::string, std::string>;
+
+class SceneFiles : public ::testing::Test {
+protected:
+    fs::path dir;
+
+    void SetUp() override {
+        registerTestClasses();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+        for (char& c : name)
+            if (c == '/')
+                c = '_';
+        dir = fs::temp_directory_path() / ("pb-scene-" + name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void write(const Files& files) {
+        for (const auto& [name, text] : files) {
+            fs::path p = dir / name;
+            fs::create_directories(p.parent_path());
+            std::ofstream(p, std::ios::binary) << text;
+        }
+    }
+    // The message of loading main.json, or "" when it loads.
+    std::string errorOf(const Files& files) {
+        write(files);
+        try {
+            rt::loadScene(dir / "main.json");
+        } catch (const rt::SceneError& e) {
+            return e.what();
+        }
+        return "";
+    }
+};
+
+// A scene with every feature: includes (one reached twice), a template, defaults, labels,
+// actions, art spans and a bound class whose required children come from two frames.
+const Files goodScene = {
+    {"main.json", R"({
+  "format": 1,
+  "stage": { "width": 1024, "height": 768, "frameRate": 24 },
+  "root": "rootClip",
+  "include": ["parts/pages.json", "parts/common.json"],
+  "symbols": {
+    "rootClip": {
+      "frames": 3,
+      "labels": { "menu": 2 },
+      "actions": { "1": "stop", "3": { "gotoAndPlay": "menu" } },
+      "children": [
+        { "name": "page", "symbol": "page01", "frames": [2, 3], "x": 10, "y": 20.5,
+          "scale": 2, "alpha": 0.5, "visible": false, "touchable": false },
+        { "symbol": "box" }
+      ]
+    }
+  }
+})"},
+    {"parts/pages.json", R"({
+  "format": 1,
+  "include": ["common.json"],
+  "symbols": {
+    "page01": {
+      "class": "loaderTestPage",
+      "frames": 2,
+      "use": [ { "template": "narration", "with": { "P": "01" } } ],
+      "art": [ { "w": 100, "h": 50, "frames": 1, "color": "#102030", "caption": "one" },
+               { "w": 10, "h": 5, "x": 3, "y": 4, "frames": [2, 2] } ],
+      "children": [
+        { "name": "tree", "symbol": "tree", "frames": 1 },
+        { "name": "door", "symbol": "box", "frames": 2, "scaleX": 3, "touchChildren": false }
+      ]
+    },
+    "tree": { "children": [ { "name": "star", "symbol": "box" } ] }
+  }
+})"},
+    {"parts/common.json", R"({
+  "format": 1,
+  "templates": {
+    "narration": [ { "name": "texte${P}FR", "symbol": "box", "y": 7 } ]
+  },
+  "symbols": { "box": { "art": { "w": 1, "h": 2 } } }
+})"},
+};
+
+TEST_F(SceneFiles, AValidSceneBecomesItsSymbolsWithDefaultsFilledIn) {
+    write(goodScene);
+    rt::SceneData scene = rt::loadScene(dir / "main.json");
+    EXPECT_EQ(scene.stageWidth, 1024);
+    EXPECT_EQ(scene.stageHeight, 768);
+    EXPECT_EQ(scene.frameRate, 24);
+    EXPECT_EQ(scene.rootSymbol, "rootClip");
+    ASSERT_EQ(scene.symbols.size(), 4u);
+
+    const rt::Symbol& root = *scene.symbols.at("rootClip");
+    EXPECT_EQ(root.frameCount, 3);
+    EXPECT_TRUE(root.autoplay) << "a symbol of several frames plays by itself unless told";
+    EXPECT_EQ(root.labels.at("menu"), 2);
+    ASSERT_EQ(root.actions.size(), 2u);
+    EXPECT_EQ(root.actions.at(1).kind, rt::FrameAction::Kind::Stop);
+    EXPECT_EQ(root.actions.at(3).kind, rt::FrameAction::Kind::GotoAndPlay);
+    EXPECT_EQ(root.actions.at(3).label, "menu");
+    ASSERT_EQ(root.children.size(), 2u);
+    const rt::Placement& page = root.children[0];
+    EXPECT_EQ(page.name, "page");
+    EXPECT_EQ(page.firstFrame, 2);
+    EXPECT_EQ(page.lastFrame, 3);
+    EXPECT_EQ(page.x, 10);
+    EXPECT_EQ(page.y, 20.5);
+    EXPECT_EQ(page.scaleX, 2);
+    EXPECT_EQ(page.scaleY, 2);
+    EXPECT_EQ(page.alpha, 0.5);
+    EXPECT_FALSE(page.visible);
+    EXPECT_FALSE(page.mouseEnabled);
+    EXPECT_TRUE(page.mouseChildren);
+    EXPECT_EQ(page.place.line, 12) << "a placement remembers where it was written";
+    const rt::Placement& box = root.children[1];
+    EXPECT_EQ(box.firstFrame, 1) << "a placement without frames stands on all of them";
+    EXPECT_EQ(box.lastFrame, 3);
+    EXPECT_EQ(box.name, "");
+
+    const rt::Symbol& p = *scene.symbols.at("page01");
+    EXPECT_EQ(p.className, "loaderTestPage");
+    ASSERT_EQ(p.children.size(), 3u);
+    EXPECT_EQ(p.children[0].name, "texte01FR") << "template uses come first, ${P} replaced";
+    EXPECT_EQ(p.children[0].y, 7);
+    EXPECT_EQ(p.children[0].lastFrame, 2);
+    EXPECT_EQ(p.children[1].name, "tree");
+    EXPECT_EQ(p.children[2].scaleX, 3);
+    EXPECT_EQ(p.children[2].scaleY, 1);
+    EXPECT_FALSE(p.children[2].mouseChildren);
+    ASSERT_EQ(p.art.size(), 2u);
+    EXPECT_EQ(p.art[0].box.color, 0x102030u);
+    EXPECT_EQ(p.art[0].box.caption, "one");
+    EXPECT_EQ(p.art[0].lastFrame, 1);
+    EXPECT_EQ(p.art[1].box.rect.x, 3);
+    EXPECT_EQ(p.art[1].box.rect.y, 4);
+    EXPECT_EQ(p.art[1].box.rect.width, 10);
+    EXPECT_EQ(p.art[1].box.color, 0x808080u) << "art is grey unless told";
+
+    const rt::Symbol& b = *scene.symbols.at("box");
+    EXPECT_EQ(b.frameCount, 1);
+    EXPECT_FALSE(b.autoplay);
+    ASSERT_EQ(b.art.size(), 1u);
+    EXPECT_EQ(b.art[0].lastFrame, 1);
+    EXPECT_EQ(b.place.file, (dir / "parts/common.json").lexically_normal().string());
+}
+
+TEST_F(SceneFiles, TheLoaderTriesTheNameWithJsonAfterTheNameAsGiven) {
+    write(goodScene);
+    EXPECT_EQ(rt::loadScene(dir / "main").rootSymbol, "rootClip");
+}
+
+TEST_F(SceneFiles, ParsingTextResolvesIncludesInTheGivenFolder) {
+    write(goodScene);
+    rt::SceneData scene = rt::parseScene(R"({"format": 1, "root": "r", "include":
+        ["parts/common.json"], "symbols": {"r": {"use": [{"template": "narration",
+        "with": {"P": "02"}}]}}})",
+                                         "inline.json", dir);
+    ASSERT_EQ(scene.symbols.at("r")->children.size(), 1u);
+    EXPECT_EQ(scene.symbols.at("r")->children[0].name, "texte02FR");
+    EXPECT_EQ(scene.stageWidth, 1280) << "the stage has its default size when not given";
+    EXPECT_EQ(scene.frameRate, 30);
+}
+
+struct Broken {
+    const char* what;
+    Files files;
+    std::vector<std::string> expected; // fragments of the message, the first "FILE:LINE:"
+};
+
+// A main file with one symbol "r" whose body is `body` on line 3.
+std::string mainWith(const std::string& symbols, const std::string& extraTop = "") {
+    return "{\"format\": 1, \"root\": \"r\"," + extraTop + "\n\"symbols\": {\n" + symbols +
+           "\n}}";
+}
+
+const std::vector<Broken> brokenScenes = {
+    {"a missing comma", {{"main.json", "{\"format\": 1,\n\"root\": \"r\"\n\"symbols\": {}}"}},
+     {"main.json:3:", "bad JSON at column 1", "expected '}'"}},
+    {"text cut short", {{"main.json", "{\"format\": 1,\n\"symbols\": {\"r\": {"}},
+     {"main.json:2:", "bad JSON"}},
+    {"a key given twice", {{"main.json", mainWith("\"r\": {\"frames\": 2,\n\"frames\": 3}")}},
+     {"main.json:4:", "\"frames\" is given twice"}},
+    {"no format", {{"main.json", "{\"root\": \"r\", \"symbols\": {}}"}},
+     {"main.json:1:", "\"format\": 1"}},
+    {"a later format", {{"main.json", "{\"format\": 2,\n\"root\": \"r\", \"symbols\": {}}"}},
+     {"main.json:1:", "\"format\" must be 1, not 2"}},
+    {"no root", {{"main.json", "{\"format\": 1,\n\"symbols\": {}}"}},
+     {"main.json:1:", "needs \"root\""}},
+    {"a root that is not defined", {{"main.json", mainWith("\"s\": {}")}},
+     {"main.json:1:", "root symbol \"r\" is not defined"}},
+    {"no symbols", {{"main.json", "{\"format\": 1, \"root\": \"r\"}"}},
+     {"main.json:1:", "needs \"symbols\""}},
+    {"an unknown top-level key", {{"main.json", mainWith("\"r\": {}", "\n\"scenes\": [],")}},
+     {"main.json:2:", "unknown key \"scenes\" in a scene file", "expected one of: format"}},
+    {"an unknown symbol key", {{"main.json", mainWith("\"r\": {\"frame\": 2}")}},
+     {"main.json:3:", "unknown key \"frame\" in symbol \"r\"", "frames"}},
+    {"an unknown placement key",
+     {{"main.json", mainWith("\"r\": {\"children\": [\n{\"symbol\": \"r2\",\n\"colour\": 1}]},"
+                             "\n\"r2\": {}")}},
+     {"main.json:5:", "unknown key \"colour\" in a placement"}},
+    {"a position given as text",
+     {{"main.json", mainWith("\"r\": {\"children\": [\n{\"symbol\": \"r2\", \"x\": \"10\"}]},"
+                             "\n\"r2\": {}")}},
+     {"main.json:4:", "\"x\" must be a number, not a string"}},
+    {"frames given as a fraction", {{"main.json", mainWith("\"r\": {\"frames\": 2.5}")}},
+     {"main.json:3:", "\"frames\" must be a whole number >= 1, not 2.5"}},
+    {"zero frames", {{"main.json", mainWith("\"r\": {\"frames\": 0}")}},
+     {"main.json:3:", "\"frames\" must be a whole number >= 1, not 0"}},
+    {"visibility as a number",
+     {{"main.json", mainWith("\"r\": {\"children\": [{\"symbol\": \"r\",\n\"visible\": 1}]}")}},
+     {"main.json:4:", "\"visible\" must be true or false"}},
+    {"a placement without a symbol",
+     {{"main.json", mainWith("\"r\": {\"children\": [\n{\"name\": \"a\"}]}")}},
+     {"main.json:4:", "a placement needs \"symbol\""}},
+    {"an unknown symbol",
+     {{"main.json", mainWith("\"r\": {\"children\": [\n{\"symbol\": \"nothere\"}]}")}},
+     {"main.json:4:", "unknown symbol \"nothere\""}},
+    {"an unknown template", {{"main.json", mainWith("\"r\": {\"use\": [\n\"nothere\"]}")}},
+     {"main.json:4:", "unknown template \"nothere\""}},
+    {"a template parameter not given",
+     {{"main.json",
+       mainWith("\"r\": {\"use\": [\n{\"template\": \"t\"}]}",
+                "\n\"templates\": {\"t\": [{\"name\": \"a${P}\", \"symbol\": \"r\"}]},")}},
+     {"main.json:5:", "template \"t\" uses ${P} but this use gives no \"P\""}},
+    {"a template placing an unknown symbol",
+     {{"main.json", mainWith("\"r\": {\"use\": [\n{\"template\": \"t\", \"with\": {\"P\": "
+                             "\"1\"}}]}",
+                             "\n\"templates\": {\"t\": [\n{\"symbol\": \"s${P}\"}]},")}},
+     {"main.json:6:", "unknown symbol \"s1\"", "placed by template \"t\" at ", "main.json:3"}},
+    {"an unknown class", {{"main.json", mainWith("\"r\": {\n\"class\": \"noSuchClass\"}")}},
+     {"main.json:4:", "unknown class \"noSuchClass\""}},
+    {"a span beyond the parent's frames",
+     {{"main.json",
+       mainWith("\"r\": {\"frames\": 6, \"children\": [\n{\"name\": \"a\", \"symbol\": \"s\", "
+                "\"frames\": [5, 7]}]},\n\"s\": {}")}},
+     {"main.json:4:", "frames [5, 7] of \"a\"", "outside the frames of symbol \"r\" (1 to 6)"}},
+    {"a template span beyond the user's frames",
+     {{"main.json", mainWith("\"r\": {\"use\": [\n\"t\"]}",
+                             "\n\"templates\": {\"t\": [{\"symbol\": \"r\", \"frames\": 2}]},")}},
+     {"main.json:5:", "frames [2, 2]", "(1 to 1)"}},
+    {"a span that ends before it starts",
+     {{"main.json", mainWith("\"r\": {\"frames\": 6, \"children\": [{\"symbol\": \"r\",\n"
+                             "\"frames\": [4, 2]}]}")}},
+     {"main.json:4:", "[4, 2] ends before it starts"}},
+    {"a label beyond the last frame",
+     {{"main.json", mainWith("\"r\": {\"frames\": 3, \"labels\": {\n\"Loop\": 4}}")}},
+     {"main.json:4:", "label \"Loop\" must be a whole number from 1 to 3, not 4"}},
+    {"two labels on one frame",
+     {{"main.json", mainWith("\"r\": {\"frames\": 3, \"labels\": {\"a\": 2,\n\"b\": 2}}")}},
+     {"main.json:4:", "labels \"a\" and \"b\" both stand on frame 2"}},
+    {"an action beyond the last frame",
+     {{"main.json", mainWith("\"r\": {\"frames\": 3, \"actions\": {\n\"200\": \"stop\"}}")}},
+     {"main.json:4:", "action frame \"200\" must be a frame number from 1 to 3"}},
+    {"an action going to a missing label",
+     {{"main.json", mainWith("\"r\": {\"frames\": 3, \"actions\": {\n\"1\": {\"gotoAndPlay\": "
+                             "\"Loop\"}}}")}},
+     {"main.json:4:", "gotoAndPlay names the label \"Loop\", which symbol \"r\" does not have"}},
+    {"an unknown action",
+     {{"main.json", mainWith("\"r\": {\"frames\": 3, \"actions\": {\n\"1\": \"play\"}}")}},
+     {"main.json:4:", "an action must be \"stop\""}},
+    {"an art box without a size", {{"main.json", mainWith("\"r\": {\"art\": {\n\"w\": 4}}")}},
+     {"main.json:3:", "an art box needs \"h\""}},
+    {"a bad colour",
+     {{"main.json", mainWith("\"r\": {\"art\": {\"w\": 4, \"h\": 4,\n\"color\": \"red\"}}")}},
+     {"main.json:4:", "\"color\" must be \"#rrggbb\", not \"red\""}},
+    {"two art boxes on one frame",
+     {{"main.json", mainWith("\"r\": {\"frames\": 4, \"art\": [{\"w\": 1, \"h\": 1, \"frames\": "
+                             "[1, 2]},\n{\"w\": 1, \"h\": 1, \"frames\": [2, 4]}]}")}},
+     {"main.json:4:", "two art boxes stand on frame 2"}},
+    {"a symbol containing itself",
+     {{"main.json", mainWith("\"r\": {\"children\": [{\"symbol\": \"a\"}]},\n\"a\": {\"children\":"
+                             " [{\"symbol\": \"b\"}]},\n\"b\": {\"children\": [\n{\"symbol\": "
+                             "\"a\"}]}")}},
+     {"main.json:6:", "symbol \"a\" contains itself: \"a\" places \"b\" places \"a\""}},
+    {"a missing required child",
+     {{"main.json",
+       mainWith("\"r\": {\"children\": [{\"symbol\": \"p\"}]},\n\"p\": {\"class\": "
+                "\"loaderTestPage\", \"children\": [{\"name\": \"door\", \"symbol\": \"e\"}]},"
+                "\n\"e\": {}")}},
+     {"main.json:4:", "symbol \"p\" (class \"loaderTestPage\") must place a child \"tree\"",
+      "the class needs \"tree.star\""}},
+    {"a missing required grandchild",
+     {{"main.json",
+       mainWith("\"r\": {},\n\"p\": {\"class\": \"loaderTestPage\", \"children\": [{\"name\": "
+                "\"door\", \"symbol\": \"e\"}, {\"name\": \"tree\", \"symbol\": \"e\"}]},"
+                "\n\"e\": {}")}},
+     {"main.json:4:", "must place a child \"star\" under \"tree\""}},
+    {"an include that cannot be read",
+     {{"main.json", mainWith("\"r\": {}", "\n\"include\": [\"missing.json\"],")}},
+     {"main.json:2:", "cannot read the included file", "missing.json"}},
+    {"an include that includes itself",
+     {{"main.json", mainWith("\"r\": {}", "\n\"include\": [\"a.json\"],")},
+      {"a.json", "{\"format\": 1, \"symbols\": {},\n\"include\": [\"main.json\"]}"}},
+     {"a.json:2:", "the include \"main.json\" includes itself"}},
+    {"a symbol defined in two files",
+     {{"main.json", mainWith("\"r\": {}", "\n\"include\": [\"a.json\"],")},
+      {"a.json", "{\"format\": 1, \"symbols\": {\n\n\"r\": {}}}"}},
+     {"a.json:3:", "symbol \"r\" is defined twice (also at ", "main.json:4)"}},
+    {"an error inside an included file",
+     {{"main.json", mainWith("\"r\": {}", "\n\"include\": [\"sub/a.json\"],")},
+      {"sub/a.json", "{\"format\": 1, \"symbols\": {\"s\": {\n\"frames\": \"two\"}}}"}},
+     {"a.json:2:", "\"frames\" must be a whole number >= 1, not a string"}},
+};
+
+TEST_F(SceneFiles, BrokenScenesAreRefusedNamingFileLineAndWhatWasExpected) {
+    for (const Broken& b : brokenScenes) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::string message = errorOf(b.files);
+        ASSERT_FALSE(message.empty()) << b.what << ": the scene loaded without complaint";
+        for (const std::string& fragment : b.expected)
+            EXPECT_NE(message.find(fragment), std::string::npos)
+                << b.what << ": the message should hold \"" << fragment << "\" but is:\n"
+                << message;
+    }
+}
+
+TEST_F(SceneFiles, TheErrorCarriesTheFileAndLineApart) {
+    try {
+        rt::parseScene("{\"format\": 1, \"root\": \"r\",\n\"symbols\": {\"r\": {\n\"frames\": -1}}}",
+                       "text.json", dir);
+        FAIL() << "a negative frame count was accepted";
+    } catch (const rt::SceneError& e) {
+        EXPECT_EQ(e.file(), "text.json");
+        EXPECT_EQ(e.line(), 3);
+    }
+}
+
+TEST_F(SceneFiles, AMissingMainFileIsASceneErrorNamingIt) {
+    try {
+        rt::loadScene(dir / "absent.json");
+        FAIL() << "a missing scene file loaded";
+    } catch (const rt::SceneError& e) {
+        EXPECT_NE(std::string(e.what()).find("absent.json"), std::string::npos) << e.what();
+    }
+}
+
+// Lines stay right after numbers, strings and nested values at the ends of lines.
+TEST_F(SceneFiles, LinesAreCountedExactlyAfterEveryKindOfValue) {
+    for (const char* tail : {"1", "\"s\"", "true", "null", "[1,\n2]", "{\"k\":\n1}", "-2.5e3"}) {
+        std::string text = std::string("{\"format\": 1,\n\"root\": \"r\",\n\"stage\": {\"x0\": ") +
+                           tail + "\n},\n\"symbols\": {}}";
+        try {
+            rt::parseScene(text, "t.json", dir);
+            FAIL() << "an unknown stage key was accepted";
+        } catch (const rt::SceneError& e) {
+            EXPECT_EQ(e.line(), 3) << "after a value " << tail << ": " << e.what();
+        }
+    }
+}
+
+} // namespace
