@@ -1,0 +1,169 @@
+// The SDL device side of the real audio: opening with a fallback, the device callback, and the
+// locking that hands voices between the app's thread and the audio thread.
+#include "frontend/audio/SdlAudioBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+namespace audio {
+
+namespace {
+
+constexpr int channels = 2;
+
+std::optional<std::vector<unsigned char>> readFile(const std::string& path, std::string& why) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        why = "cannot open the file";
+        return std::nullopt;
+    }
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        why = "read error";
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+} // namespace
+
+// The callback runs under the device lock, so holding it makes every mixer call safe. The app
+// never takes a lock of its own around these calls, and the callback never calls the app.
+struct SdlAudioBackend::LockedMixer {
+    explicit LockedMixer(SdlAudioBackend& backend)
+        : device(backend.device_), mixer(backend.mixer_) {
+        if (device)
+            SDL_LockAudioDevice(device);
+    }
+    ~LockedMixer() {
+        if (device)
+            SDL_UnlockAudioDevice(device);
+    }
+    LockedMixer(const LockedMixer&) = delete;
+    LockedMixer& operator=(const LockedMixer&) = delete;
+    Mixer* operator->() { return &mixer; }
+
+    SDL_AudioDeviceID device;
+    Mixer& mixer;
+};
+
+SdlAudioBackend::SdlAudioBackend(SdlAudioOptions options)
+    : options_(options), mixer_(options.voices, static_cast<std::size_t>(options.bufferFrames)) {
+    if (openDevice(options_))
+        return;
+    // No sound card: SDL picked a driver that cannot open a device (ALSA without a card). The
+    // dummy driver plays in real time into nothing, so the app keeps its timing. The override
+    // beats an SDL_AUDIODRIVER variable; it is dropped again once the device is open.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const bool opened = openDevice(options_);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!opened)
+        std::fprintf(stderr, "audio: no sound device, not even SDL's dummy driver: %s\n",
+                     SDL_GetError());
+}
+
+bool SdlAudioBackend::openDevice(const SdlAudioOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    SDL_AudioSpec want{};
+    want.freq = options.rate;
+    want.format = AUDIO_F32SYS;
+    want.channels = channels;
+    want.samples = static_cast<Uint16>(options.bufferFrames);
+    want.callback = &SdlAudioBackend::fill;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    // No changes allowed: SDL converts to the device's own format, and the mixer keeps to ours.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device_ == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    deviceRate_ = have.freq;
+    const char* name = SDL_GetCurrentAudioDriver();
+    driver_ = name ? name : "";
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+SdlAudioBackend::~SdlAudioBackend() {
+    if (device_) {
+        SDL_CloseAudioDevice(device_);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void SdlAudioBackend::fill(void* self, unsigned char* stream, int length) {
+    auto* backend = static_cast<SdlAudioBackend*>(self);
+    const auto frames = static_cast<std::size_t>(length) / (channels * sizeof(float));
+    backend->mixer_.mix(reinterpret_cast<float*>(stream), frames);
+}
+
+int SdlAudioBackend::load(const std::string& resolvedPath) {
+    if (auto it = handleOfPath_.find(resolvedPath); it != handleOfPath_.end())
+        return it->second;
+    std::string why;
+    auto bytes = readFile(resolvedPath, why);
+    if (bytes) {
+        auto shared = std::make_shared<const std::vector<unsigned char>>(std::move(*bytes));
+        // Checked once here, so that a start of a broken file fails at once and quietly.
+        if (Mp3Decoder::open(shared, deviceRate_ ? deviceRate_ : options_.rate, &why)) {
+            files_.push_back(std::move(shared));
+            const int handle = static_cast<int>(files_.size()) - 1;
+            handleOfPath_.emplace(resolvedPath, handle);
+            return handle;
+        }
+    }
+    std::fprintf(stderr, "audio: sound file '%s' cannot be played: %s\n", resolvedPath.c_str(),
+                 why.c_str());
+    handleOfPath_.emplace(resolvedPath, -1);
+    return -1;
+}
+
+rt::PlayResult SdlAudioBackend::play(int handle, double startMs, int loops, double volume) {
+    if (!device_ || handle < 0 || handle >= static_cast<int>(files_.size()))
+        return {};
+    // Opening a decoder reads only the first frame: this is all a start costs on the app's thread.
+    auto decoder = Mp3Decoder::open(files_[static_cast<std::size_t>(handle)], deviceRate_, nullptr);
+    if (!decoder)
+        return {};
+    if (startMs > 0)
+        decoder->seekMs(startMs);
+    const int playback = nextPlayback_++;
+    const auto gain = static_cast<float>(std::clamp(volume, 0.0, 1.0));
+    if (!LockedMixer(*this)->add(playback, std::move(decoder), loops, gain))
+        return {};
+    return {playback, std::nullopt};
+}
+
+void SdlAudioBackend::setVolume(int playback, double volume) {
+    LockedMixer(*this)->setVolume(playback, static_cast<float>(std::clamp(volume, 0.0, 1.0)));
+}
+
+void SdlAudioBackend::stop(int playback) {
+    LockedMixer(*this)->stop(playback);
+}
+
+void SdlAudioBackend::stopAll() {
+    LockedMixer(*this)->stopAll();
+}
+
+void SdlAudioBackend::pollEnded(std::vector<int>& ended) {
+    std::vector<std::unique_ptr<SampleSource>> retired;
+    LockedMixer(*this)->takeEnded(ended, retired);
+    // `retired` frees the finished decoders here, outside the device lock.
+}
+
+std::size_t SdlAudioBackend::loadedBytes() const {
+    std::size_t total = 0;
+    for (const auto& file : files_)
+        total += file->size();
+    return total;
+}
+
+} // namespace audio

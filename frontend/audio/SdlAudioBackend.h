@@ -1,0 +1,61 @@
+// The window's sound device: MP3 files kept compressed in memory, decoded while they play by
+// our own mixer on an SDL audio device; ends reach the app's thread through pollEnded().
+#pragma once
+
+#include "frontend/audio/Mixer.h"
+#include "frontend/audio/Mp3Decoder.h"
+#include "runtime/AudioBackend.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace audio {
+
+struct SdlAudioOptions {
+    int rate = 44100;        // device frames per second
+    int bufferFrames = 1024; // one device buffer: about 23 ms at 44100 Hz
+    std::size_t voices = 64; // playbacks at once; a start beyond them cannot play
+};
+
+class SdlAudioBackend final : public rt::AudioBackend {
+public:
+    // Opens the default device, falling back to SDL's dummy driver when there is no sound card,
+    // so that the window works anywhere. Without any device every start returns playback -1.
+    explicit SdlAudioBackend(SdlAudioOptions options = {});
+    ~SdlAudioBackend() override;
+    SdlAudioBackend(const SdlAudioBackend&) = delete;
+    SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
+
+    bool deviceOpen() const { return device_ != 0; }
+    const std::string& driver() const { return driver_; } // "pulseaudio", "dummy", …; "" if none
+    int deviceRate() const { return deviceRate_; }
+
+    int load(const std::string& resolvedPath) override;
+    rt::PlayResult play(int handle, double startMs, int loops, double volume) override;
+    void setVolume(int playback, double volume) override;
+    void stop(int playback) override;
+    void stopAll() override;
+    void pollEnded(std::vector<int>& ended) override;
+
+    // Memory held by loaded files (their compressed bytes).
+    std::size_t loadedBytes() const;
+
+private:
+    struct LockedMixer;
+    static void fill(void* self, unsigned char* stream, int length);
+    bool openDevice(const SdlAudioOptions& options);
+
+    SdlAudioOptions options_;
+    std::uint32_t device_ = 0;
+    std::string driver_;
+    int deviceRate_ = 0;
+    Mixer mixer_;
+    std::vector<Mp3Bytes> files_;
+    std::unordered_map<std::string, int> handleOfPath_;
+    int nextPlayback_ = 1;
+};
+
+} // namespace audio
