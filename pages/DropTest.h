@@ -50,6 +50,11 @@ struct Acceptance {
     bool* flag = nullptr;
     int* counter = nullptr;
     std::optional<CatalogueSound> placeSound;
+
+    Acceptance& withTwin(rt::DisplayObject& t) { return twin = &t, *this; }
+    Acceptance& withFlag(bool& f) { return flag = &f, *this; }
+    Acceptance& withCounter(int& c) { return counter = &c, *this; }
+    Acceptance& withPlaceSound(CatalogueSound s) { return placeSound = s, *this; }
 };
 void acceptDrop(rt::DisplayObject& object, const Acceptance& acceptance);
 

@@ -32,6 +32,14 @@ struct DragStyle {
     ScaleTarget scaleTarget = ScaleTarget::draggable;
     HeldPose pose = HeldPose::none;
     std::optional<CatalogueSound> pickUpSound;
+
+    DragStyle& withBounds(rt::Rect r) { return bounds = r, *this; }
+    DragStyle& withDepth(int index) { return depth = index, *this; }
+    DragStyle& withHeldScale(double s, ScaleTarget t = ScaleTarget::draggable) {
+        return heldScale = s, scaleTarget = t, *this;
+    }
+    DragStyle& withPose(HeldPose p) { return pose = p, *this; }
+    DragStyle& withPickUpSound(CatalogueSound s) { return pickUpSound = s, *this; }
 };
 
 class Draggable {
