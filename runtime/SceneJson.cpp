@@ -58,8 +58,8 @@ public:
     explicit LineRecorder(const LexerPlace& place) : place_(place) {}
 
     Json root;
-    std::vector<int> lines;  // one per value, in document order
-    std::string failure;     // set when the reader stopped on a key given twice
+    std::vector<int> lines; // one per value, in document order
+    std::string failure;    // set when the reader stopped on a key given twice
     int failureLine = 0;
     bool syntaxError = false;
     std::size_t errorPosition = 0;
@@ -226,8 +226,7 @@ std::string inQuotes(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-int wholeNumber(const Document& doc, const Json& value, const std::string& name, int min,
-                int max) {
+int wholeNumber(const Document& doc, const Json& value, const std::string& name, int min, int max) {
     auto range = [&] {
         return max == std::numeric_limits<int>::max()
                    ? "a whole number >= " + std::to_string(min)

@@ -17,9 +17,9 @@ namespace rt {
 
 namespace fs = std::filesystem;
 using scenejson::Document;
+using scenejson::inQuotes;
 using scenejson::Json;
 using scenejson::ObjectReader;
-using scenejson::inQuotes;
 using scenejson::typeName;
 using scenejson::wholeNumber;
 
@@ -178,8 +178,7 @@ private:
             doc.fail(list, "\"include\" must be a list of file names, not " + typeName(list));
         for (const Json& item : list) {
             if (!item.is_string() || item.get<std::string>().empty())
-                doc.fail(item, "an include must be a file name (a string), not " +
-                                   typeName(item));
+                doc.fail(item, "an include must be a file name (a string), not " + typeName(item));
             fs::path file = (dir / item.get<std::string>()).lexically_normal();
             fs::path id = identity(file);
             for (const auto& open : stack_)
@@ -206,8 +205,7 @@ private:
             SourcePlace place{doc.file(), doc.lineOf(list), "templates." + name};
             if (auto it = templates.find(name); it != templates.end())
                 doc.fail(list, "template " + inQuotes(name) + " is defined twice (also at " +
-                                   placeText(it->second.place.file, it->second.place.line) +
-                                   ")");
+                                   placeText(it->second.place.file, it->second.place.line) + ")");
             if (!list.is_array())
                 doc.fail(list, "template " + inQuotes(name) +
                                    " must be a list of placements, not " + typeName(list));
@@ -231,8 +229,7 @@ private:
             if (auto it = symbols.find(name); it != symbols.end())
                 doc.fail(member.value(),
                          "symbol " + inQuotes(name) + " is defined twice (also at " +
-                             placeText(it->second.symbol.place.file,
-                                       it->second.symbol.place.line) +
+                             placeText(it->second.symbol.place.file, it->second.symbol.place.line) +
                              ")");
             symbols.emplace(name, readSymbol(doc, name, member.value()));
             symbolOrder.push_back(name);
@@ -241,8 +238,8 @@ private:
 
     WrittenSymbol readSymbol(const Document& doc, const std::string& name, const Json& value) {
         ObjectReader r(doc, value, "symbol " + inQuotes(name),
-                       {"class", "frames", "labels", "autoplay", "traced", "art", "actions",
-                        "use", "children"});
+                       {"class", "frames", "labels", "autoplay", "traced", "art", "actions", "use",
+                        "children"});
         WrittenSymbol w;
         Symbol& s = w.symbol;
         s.name = name;
@@ -267,12 +264,11 @@ private:
             readUses(doc, w, *uses);
         if (const Json* children = r.get("children")) {
             if (!children->is_array())
-                doc.fail(*children, "\"children\" must be a list of placements, not " +
-                                        typeName(*children));
+                doc.fail(*children,
+                         "\"children\" must be a list of placements, not " + typeName(*children));
             for (std::size_t i = 0; i < children->size(); ++i)
-                w.children.push_back(readPlacement(doc, (*children)[i],
-                                                   s.place.where + ".children[" +
-                                                       std::to_string(i) + "]"));
+                w.children.push_back(readPlacement(
+                    doc, (*children)[i], s.place.where + ".children[" + std::to_string(i) + "]"));
         }
         return w;
     }
@@ -301,8 +297,8 @@ private:
                            inList ? std::initializer_list<std::string_view>{"w", "h", "x", "y",
                                                                             "color", "caption",
                                                                             "frames"}
-                                  : std::initializer_list<std::string_view>{
-                                        "w", "h", "x", "y", "color", "caption"});
+                                  : std::initializer_list<std::string_view>{"w", "h", "x", "y",
+                                                                            "color", "caption"});
             ArtSpan span;
             span.firstFrame = 1;
             span.lastFrame = s.frameCount;
@@ -366,7 +362,8 @@ private:
             auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), frame);
             if (ec != std::errc() || end != key.data() + key.size() || frame < 1 ||
                 frame > s.frameCount)
-                doc.fail(v, "the action frame " + inQuotes(key) + " must be a frame number from 1 to " +
+                doc.fail(v, "the action frame " + inQuotes(key) +
+                                " must be a frame number from 1 to " +
                                 std::to_string(s.frameCount));
             FrameAction a;
             if (v.is_string()) {
@@ -425,8 +422,8 @@ private:
 
     WrittenPlacement readPlacement(const Document& doc, const Json& v, const std::string& where) {
         ObjectReader r(doc, v, "a placement",
-                       {"name", "symbol", "frames", "x", "y", "scale", "scaleX", "scaleY",
-                        "alpha", "visible", "touchable", "touchChildren"});
+                       {"name", "symbol", "frames", "x", "y", "scale", "scaleX", "scaleY", "alpha",
+                        "visible", "touchable", "touchChildren"});
         WrittenPlacement w;
         Placement& p = w.placement;
         p.place = {doc.file(), r.line(), where};
@@ -541,8 +538,8 @@ private:
             p.firstFrame = 1;
             p.lastFrame = s.frameCount;
         } else if (p.lastFrame > s.frameCount) {
-            std::string what = p.name.empty() ? "a placement of " + inQuotes(p.symbol)
-                                               : inQuotes(p.name);
+            std::string what =
+                p.name.empty() ? "a placement of " + inQuotes(p.symbol) : inQuotes(p.name);
             throw SceneError(errorAt.file, errorAt.line,
                              "frames [" + std::to_string(p.firstFrame) + ", " +
                                  std::to_string(p.lastFrame) + "] of " + what +
@@ -642,7 +639,8 @@ SceneError::SceneError(const std::string& file, int line, const std::string& wha
 SceneData loadScene(const fs::path& file) {
     fs::path path = file;
     std::error_code ec;
-    if (!fs::exists(path, ec) && path.extension() != ".json" && fs::exists(path.string() + ".json", ec))
+    if (!fs::exists(path, ec) && path.extension() != ".json" &&
+        fs::exists(path.string() + ".json", ec))
         path += ".json";
     auto text = readText(path);
     if (!text)

@@ -1,7 +1,7 @@
 // Scene files: what a valid scene becomes, and that every broken one is refused with its file,
 // its line and what was expected.
-#include "runtime/ClassRegistry.h"
 #include "runtime/SceneLoader.h"
+#include "runtime/ClassRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -196,30 +196,39 @@ struct Broken {
 
 // A main file with one symbol "r" whose body is `body` on line 3.
 std::string mainWith(const std::string& symbols, const std::string& extraTop = "") {
-    return "{\"format\": 1, \"root\": \"r\"," + extraTop + "\n\"symbols\": {\n" + symbols +
-           "\n}}";
+    return "{\"format\": 1, \"root\": \"r\"," + extraTop + "\n\"symbols\": {\n" + symbols + "\n}}";
 }
 
 const std::vector<Broken> brokenScenes = {
-    {"a missing comma", {{"main.json", "{\"format\": 1,\n\"root\": \"r\"\n\"symbols\": {}}"}},
+    {"a missing comma",
+     {{"main.json", "{\"format\": 1,\n\"root\": \"r\"\n\"symbols\": {}}"}},
      {"main.json:3:", "bad JSON at column 1", "expected '}'"}},
-    {"text cut short", {{"main.json", "{\"format\": 1,\n\"symbols\": {\"r\": {"}},
+    {"text cut short",
+     {{"main.json", "{\"format\": 1,\n\"symbols\": {\"r\": {"}},
      {"main.json:2:", "bad JSON"}},
-    {"a key given twice", {{"main.json", mainWith("\"r\": {\"frames\": 2,\n\"frames\": 3}")}},
+    {"a key given twice",
+     {{"main.json", mainWith("\"r\": {\"frames\": 2,\n\"frames\": 3}")}},
      {"main.json:4:", "\"frames\" is given twice"}},
-    {"no format", {{"main.json", "{\"root\": \"r\", \"symbols\": {}}"}},
+    {"no format",
+     {{"main.json", "{\"root\": \"r\", \"symbols\": {}}"}},
      {"main.json:1:", "\"format\": 1"}},
-    {"a later format", {{"main.json", "{\"format\": 2,\n\"root\": \"r\", \"symbols\": {}}"}},
+    {"a later format",
+     {{"main.json", "{\"format\": 2,\n\"root\": \"r\", \"symbols\": {}}"}},
      {"main.json:1:", "\"format\" must be 1, not 2"}},
-    {"no root", {{"main.json", "{\"format\": 1,\n\"symbols\": {}}"}},
+    {"no root",
+     {{"main.json", "{\"format\": 1,\n\"symbols\": {}}"}},
      {"main.json:1:", "needs \"root\""}},
-    {"a root that is not defined", {{"main.json", mainWith("\"s\": {}")}},
+    {"a root that is not defined",
+     {{"main.json", mainWith("\"s\": {}")}},
      {"main.json:1:", "root symbol \"r\" is not defined"}},
-    {"no symbols", {{"main.json", "{\"format\": 1, \"root\": \"r\"}"}},
+    {"no symbols",
+     {{"main.json", "{\"format\": 1, \"root\": \"r\"}"}},
      {"main.json:1:", "needs \"symbols\""}},
-    {"an unknown top-level key", {{"main.json", mainWith("\"r\": {}", "\n\"scenes\": [],")}},
+    {"an unknown top-level key",
+     {{"main.json", mainWith("\"r\": {}", "\n\"scenes\": [],")}},
      {"main.json:2:", "unknown key \"scenes\" in a scene file", "expected one of: format"}},
-    {"an unknown symbol key", {{"main.json", mainWith("\"r\": {\"frame\": 2}")}},
+    {"an unknown symbol key",
+     {{"main.json", mainWith("\"r\": {\"frame\": 2}")}},
      {"main.json:3:", "unknown key \"frame\" in symbol \"r\"", "frames"}},
     {"an unknown placement key",
      {{"main.json", mainWith("\"r\": {\"children\": [\n{\"symbol\": \"r2\",\n\"colour\": 1}]},"
@@ -229,9 +238,11 @@ const std::vector<Broken> brokenScenes = {
      {{"main.json", mainWith("\"r\": {\"children\": [\n{\"symbol\": \"r2\", \"x\": \"10\"}]},"
                              "\n\"r2\": {}")}},
      {"main.json:4:", "\"x\" must be a number, not a string"}},
-    {"frames given as a fraction", {{"main.json", mainWith("\"r\": {\"frames\": 2.5}")}},
+    {"frames given as a fraction",
+     {{"main.json", mainWith("\"r\": {\"frames\": 2.5}")}},
      {"main.json:3:", "\"frames\" must be a whole number >= 1, not 2.5"}},
-    {"zero frames", {{"main.json", mainWith("\"r\": {\"frames\": 0}")}},
+    {"zero frames",
+     {{"main.json", mainWith("\"r\": {\"frames\": 0}")}},
      {"main.json:3:", "\"frames\" must be a whole number >= 1, not 0"}},
     {"visibility as a number",
      {{"main.json", mainWith("\"r\": {\"children\": [{\"symbol\": \"r\",\n\"visible\": 1}]}")}},
@@ -242,7 +253,8 @@ const std::vector<Broken> brokenScenes = {
     {"an unknown symbol",
      {{"main.json", mainWith("\"r\": {\"children\": [\n{\"symbol\": \"nothere\"}]}")}},
      {"main.json:4:", "unknown symbol \"nothere\""}},
-    {"an unknown template", {{"main.json", mainWith("\"r\": {\"use\": [\n\"nothere\"]}")}},
+    {"an unknown template",
+     {{"main.json", mainWith("\"r\": {\"use\": [\n\"nothere\"]}")}},
      {"main.json:4:", "unknown template \"nothere\""}},
     {"a template parameter not given",
      {{"main.json",
@@ -254,7 +266,8 @@ const std::vector<Broken> brokenScenes = {
                              "\"1\"}}]}",
                              "\n\"templates\": {\"t\": [\n{\"symbol\": \"s${P}\"}]},")}},
      {"main.json:6:", "unknown symbol \"s1\"", "placed by template \"t\" at ", "main.json:3"}},
-    {"an unknown class", {{"main.json", mainWith("\"r\": {\n\"class\": \"noSuchClass\"}")}},
+    {"an unknown class",
+     {{"main.json", mainWith("\"r\": {\n\"class\": \"noSuchClass\"}")}},
      {"main.json:4:", "unknown class \"noSuchClass\""}},
     {"a span beyond the parent's frames",
      {{"main.json",
@@ -285,7 +298,8 @@ const std::vector<Broken> brokenScenes = {
     {"an unknown action",
      {{"main.json", mainWith("\"r\": {\"frames\": 3, \"actions\": {\n\"1\": \"play\"}}")}},
      {"main.json:4:", "an action must be \"stop\""}},
-    {"an art box without a size", {{"main.json", mainWith("\"r\": {\"art\": {\n\"w\": 4}}")}},
+    {"an art box without a size",
+     {{"main.json", mainWith("\"r\": {\"art\": {\n\"w\": 4}}")}},
      {"main.json:3:", "an art box needs \"h\""}},
     {"a bad colour",
      {{"main.json", mainWith("\"r\": {\"art\": {\"w\": 4, \"h\": 4,\n\"color\": \"red\"}}")}},
@@ -344,8 +358,9 @@ TEST_F(SceneFiles, BrokenScenesAreRefusedNamingFileLineAndWhatWasExpected) {
 
 TEST_F(SceneFiles, TheErrorCarriesTheFileAndLineApart) {
     try {
-        rt::parseScene("{\"format\": 1, \"root\": \"r\",\n\"symbols\": {\"r\": {\n\"frames\": -1}}}",
-                       "text.json", dir);
+        rt::parseScene(
+            "{\"format\": 1, \"root\": \"r\",\n\"symbols\": {\"r\": {\n\"frames\": -1}}}",
+            "text.json", dir);
         FAIL() << "a negative frame count was accepted";
     } catch (const rt::SceneError& e) {
         EXPECT_EQ(e.file(), "text.json");
