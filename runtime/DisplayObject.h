@@ -108,6 +108,8 @@ protected:
 private:
     friend class Stage;
     void setParent(DisplayObject* parent);
+    // Runs the stage hooks over a subtree that joined or left the stage.
+    static void notifyStage(DisplayObject& object, bool added);
 
     std::string name_;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, alpha_ = 1;

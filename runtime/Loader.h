@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DisplayObject.h"
+#include "Symbol.h"
 
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@ class Loader : public DisplayObject {
 public:
     static std::shared_ptr<Loader> create();
     void load(const std::string& path);
+    // Loads a scene already read (tests, tools); completes like load().
+    void load(SceneData scene);
     std::shared_ptr<Clip> content() const { return content_; }
 
 private:

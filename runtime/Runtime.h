@@ -13,6 +13,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace rt {
 
@@ -20,13 +21,13 @@ struct RuntimeOptions {
     std::filesystem::path assetsDir = ".";
     std::uint64_t seed = 1;
     std::string languageCode = "en";
-    bool debug = false;                   // print the app's debug lines
-    bool accelerometerSupported = true;   // the device has an accelerometer
-    AudioBackend* audio = nullptr;        // not owned; required
-    TraceSink* trace = nullptr;           // not owned; may be null
+    bool debug = false;                 // print the app's debug lines
+    bool accelerometerSupported = true; // the device has an accelerometer
+    AudioBackend* audio = nullptr;      // not owned; required
+    TraceSink* trace = nullptr;         // not owned; may be null
 };
 
-// One frame, in this order (also in Runtime.cpp, where it is implemented):
+// One frame, in this order (also in FrameLoop.cpp, where it is implemented):
 //   1. loads that finished complete (Complete events);
 //   2. playing clips on the stage advance one frame (tree order, parents before children),
 //      building and removing children and running the scripts of the frames they enter;
@@ -79,7 +80,7 @@ public:
 
     // Services for the app.
     EventSource& application() { return *application_; } // KeyDown, Deactivate
-    void setTouchPointMode() { touchPointMode_ = true; }  // per-finger touch points
+    void setTouchPointMode() { touchPointMode_ = true; } // per-finger touch points
     bool touchPointMode() const { return touchPointMode_; }
     const std::string& languageCode() const { return options_.languageCode; }
     void setLanguageCode(std::string code) { options_.languageCode = std::move(code); }
@@ -95,8 +96,18 @@ public:
     AudioBackend& audio() { return *options_.audio; }
     void trace(std::string_view line);
 
-private:
+    // Starts from a scene already in memory (tests, tools).
+    void start(SceneData scene);
+    // The runtime's inner state, for the runtime's own files.
     struct Impl;
+    Impl* state() const { return impl_.get(); }
+
+private:
+    void runFrame();     // one displayed frame, in the order above
+    void deliverLater(); // what is due now, once the outermost call returns
+    void dispatchPointer(EventType type, const std::vector<std::shared_ptr<DisplayObject>>& path,
+                         Point stagePoint);
+
     std::unique_ptr<Impl> impl_;
     RuntimeOptions options_;
     std::shared_ptr<Stage> stage_;

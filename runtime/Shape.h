@@ -38,6 +38,7 @@ public:
     Graphics& graphics() { return graphics_; }
     const Graphics& graphics() const { return graphics_; }
     bool hitsOwnArt(Point stagePoint) const override;
+    std::optional<Rect> ownBounds() const override; // the circles' box
 
 private:
     Graphics graphics_;

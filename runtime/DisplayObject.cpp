@@ -1,0 +1,251 @@
+// The display tree: children, names and paths, stage membership, coordinates and bounds.
+#include "DisplayObject.h"
+
+#include "Stage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace rt {
+
+namespace {
+
+// Translate and scale, no rotation: x' = sx * x + tx.
+struct Affine {
+    double sx = 1, sy = 1, tx = 0, ty = 0;
+    Point apply(Point p) const { return {sx * p.x + tx, sy * p.y + ty}; }
+    // this after inner
+    Affine then(const Affine& outer) const {
+        return {outer.sx * sx, outer.sy * sy, outer.sx * tx + outer.tx, outer.sy * ty + outer.ty};
+    }
+};
+
+Affine localOf(const DisplayObject& o) {
+    return {o.scaleX(), o.scaleY(), o.x(), o.y()};
+}
+
+Affine toStage(const DisplayObject& o) {
+    Affine a;
+    for (const DisplayObject* p = &o; p; p = p->parent())
+        a = a.then(localOf(*p));
+    return a;
+}
+
+Rect mapRect(const Affine& a, const Rect& r) {
+    Point p1 = a.apply({r.x, r.y});
+    Point p2 = a.apply({r.right(), r.bottom()});
+    double x0 = std::min(p1.x, p2.x), x1 = std::max(p1.x, p2.x);
+    double y0 = std::min(p1.y, p2.y), y1 = std::max(p1.y, p2.y);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void unite(std::optional<Rect>& into, const Rect& r) {
+    if (!into) {
+        into = r;
+        return;
+    }
+    double x0 = std::min(into->x, r.x), y0 = std::min(into->y, r.y);
+    double x1 = std::max(into->right(), r.right()), y1 = std::max(into->bottom(), r.bottom());
+    into = Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// Content of `o` and its descendants, mapped by `a` (from o's coordinates to the target's).
+void collectBounds(const DisplayObject& o, const Affine& a, std::optional<Rect>& out) {
+    if (auto own = o.ownBounds())
+        unite(out, mapRect(a, *own));
+    for (const auto& c : o.children())
+        collectBounds(*c, localOf(*c).then(a), out);
+}
+
+} // namespace
+
+DisplayObject::DisplayObject() = default;
+
+DisplayObject::~DisplayObject() {
+    for (auto& c : children_)
+        c->parent_ = nullptr;
+    if (mask_)
+        mask_->maskedBy_ = nullptr;
+}
+
+void DisplayObject::setX(double v) {
+    x_ = v;
+}
+void DisplayObject::setY(double v) {
+    y_ = v;
+}
+void DisplayObject::setPosition(double x, double y) {
+    x_ = x, y_ = y;
+}
+void DisplayObject::setScaleX(double v) {
+    scaleX_ = v;
+}
+void DisplayObject::setScaleY(double v) {
+    scaleY_ = v;
+}
+
+void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
+    if (mask_)
+        mask_->maskedBy_ = nullptr;
+    mask_ = std::move(mask);
+    if (mask_)
+        mask_->maskedBy_ = this;
+}
+
+void DisplayObject::setParent(DisplayObject* parent) {
+    parent_ = parent;
+}
+
+DisplayObject& DisplayObject::addChild(std::shared_ptr<DisplayObject> child) {
+    return addChildAt(std::move(child), numChildren());
+}
+
+DisplayObject& DisplayObject::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
+    if (!child)
+        throw std::invalid_argument("addChildAt: no object given");
+    if (child.get() == this || child->contains(*this))
+        throw std::invalid_argument("addChildAt: an object cannot contain itself");
+    const bool wasOnStage = child->onStage();
+    if (child->parent_ == this) {
+        setChildIndex(*child, index);
+        return *child;
+    }
+    if (child->parent_) {
+        auto* old = child->parent_;
+        auto it = std::find(old->children_.begin(), old->children_.end(), child);
+        if (it != old->children_.end())
+            old->children_.erase(it);
+        child->parent_ = nullptr;
+    }
+    index = std::clamp(index, 0, numChildren());
+    children_.insert(children_.begin() + index, child);
+    child->parent_ = this;
+    const bool nowOnStage = child->onStage();
+    if (wasOnStage != nowOnStage)
+        notifyStage(*child, nowOnStage);
+    return *child;
+}
+
+void DisplayObject::removeChild(DisplayObject& child) {
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [&](const auto& c) { return c.get() == &child; });
+    if (it == children_.end())
+        return;
+    const bool wasOnStage = onStage();
+    std::shared_ptr<DisplayObject> hold = *it; // notified before it may be freed
+    children_.erase(it);
+    hold->parent_ = nullptr;
+    if (wasOnStage)
+        notifyStage(*hold, false);
+}
+
+void DisplayObject::setChildIndex(DisplayObject& child, int index) {
+    int from = getChildIndex(child);
+    if (from < 0)
+        return;
+    index = std::clamp(index, 0, numChildren() - 1);
+    if (from == index)
+        return;
+    auto hold = children_[from];
+    children_.erase(children_.begin() + from);
+    children_.insert(children_.begin() + index, std::move(hold));
+}
+
+int DisplayObject::getChildIndex(const DisplayObject& child) const {
+    for (int i = 0; i < numChildren(); ++i)
+        if (children_[i].get() == &child)
+            return i;
+    return -1;
+}
+
+DisplayObject* DisplayObject::getChildByName(std::string_view name) const {
+    for (const auto& c : children_)
+        if (c->name_ == name)
+            return c.get();
+    return nullptr;
+}
+
+DisplayObject* DisplayObject::find(std::string_view path) const {
+    const DisplayObject* at = this;
+    while (true) {
+        auto dot = path.find('.');
+        at = at->getChildByName(path.substr(0, dot));
+        if (!at || dot == std::string_view::npos)
+            return const_cast<DisplayObject*>(at);
+        path.remove_prefix(dot + 1);
+    }
+}
+
+bool DisplayObject::contains(const DisplayObject& other) const {
+    for (const DisplayObject* p = &other; p; p = p->parent_)
+        if (p == this)
+            return true;
+    return false;
+}
+
+std::string DisplayObject::path() const {
+    std::string out;
+    for (const DisplayObject* p = this; p && !dynamic_cast<const Stage*>(p); p = p->parent_)
+        out = out.empty() ? p->name_ : p->name_ + "." + out;
+    return out;
+}
+
+Stage* DisplayObject::stage() const {
+    const DisplayObject* top = this;
+    while (top->parent_)
+        top = top->parent_;
+    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(top));
+}
+
+bool DisplayObject::shownOnScreen() const {
+    for (const DisplayObject* p = this; p; p = p->parent_)
+        if (!p->visible_)
+            return false;
+    return true;
+}
+
+Point DisplayObject::localToGlobal(Point p) const {
+    return toStage(*this).apply(p);
+}
+
+Point DisplayObject::globalToLocal(Point p) const {
+    Affine a = toStage(*this);
+    return {a.sx != 0 ? (p.x - a.tx) / a.sx : 0, a.sy != 0 ? (p.y - a.ty) / a.sy : 0};
+}
+
+std::optional<Rect> DisplayObject::ownBounds() const {
+    if (const Box* b = art())
+        return b->rect;
+    return std::nullopt;
+}
+
+std::optional<Rect> DisplayObject::bounds(const DisplayObject* space) const {
+    Affine mine = toStage(*this);
+    std::optional<Rect> out;
+    collectBounds(*this, mine, out);
+    if (!out || !space)
+        return out;
+    Affine s = toStage(*space);
+    if (s.sx == 0 || s.sy == 0)
+        return std::nullopt; // a space squashed flat has no upright box of anything
+    Affine inverse{1 / s.sx, 1 / s.sy, -s.tx / s.sx, -s.ty / s.sy};
+    return mapRect(inverse, *out);
+}
+
+bool DisplayObject::hitsOwnArt(Point stagePoint) const {
+    auto own = ownBounds();
+    return own && own->contains(globalToLocal(stagePoint));
+}
+
+void DisplayObject::notifyStage(DisplayObject& o, bool added) {
+    auto hold = o.weak_from_this().lock();
+    if (added)
+        o.onAddedToStage();
+    else
+        o.onRemovedFromStage();
+    for (std::size_t i = 0; i < o.children_.size(); ++i)
+        notifyStage(*o.children_[i], added);
+}
+
+} // namespace rt

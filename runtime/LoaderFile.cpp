@@ -1,0 +1,28 @@
+// Loader::load by path: finds the scene file under the assets folder and reads it.
+#include "Loader.h"
+
+#include "Runtime.h"
+#include "SceneLoader.h"
+
+#include <filesystem>
+
+namespace rt {
+
+void Loader::load(const std::string& path) {
+    Runtime& runtime = Runtime::current();
+    std::filesystem::path file = runtime.resolveAsset(path);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        auto withExtension = runtime.resolveAsset(path + ".json");
+        if (std::filesystem::is_regular_file(withExtension, ec))
+            file = withExtension;
+    }
+    try {
+        load(loadScene(file));
+    } catch (const std::exception& e) {
+        // Never completes: the app goes on without the scene.
+        runtime.debug("load " + path + " failed: " + e.what());
+    }
+}
+
+} // namespace rt

@@ -1,0 +1,205 @@
+// Building clips from symbols and moving them between frames: keep, remove, build, scripts.
+#include "TimelineState.h"
+
+#include "ClassRegistry.h"
+#include "Runtime.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace rt {
+
+namespace {
+
+std::string describe(const Clip& clip) {
+    std::string path = clip.path();
+    return "clip \"" + (path.empty() ? std::string("(unnamed)") : path) + "\" (symbol \"" +
+           clip.symbolName() + "\")";
+}
+
+bool spans(const Placement& p, int frame) {
+    return p.firstFrame <= frame && frame <= p.lastFrame;
+}
+
+} // namespace
+
+std::shared_ptr<Clip> TimelineBuilder::create(const std::shared_ptr<const SceneData>& scene,
+                                              const std::string& symbolName) {
+    auto found = scene->symbols.find(symbolName);
+    if (found == scene->symbols.end() || !found->second)
+        throw std::runtime_error(scene->file + ": no symbol \"" + symbolName + "\"");
+    const auto& symbol = found->second;
+    std::shared_ptr<Clip> clip;
+    if (!symbol->className.empty()) {
+        auto& registry = ClassRegistry::instance();
+        if (!registry.has(symbol->className))
+            throw std::runtime_error(scene->file + ": symbol \"" + symbolName +
+                                     "\" is bound to the class \"" + symbol->className +
+                                     "\", which the app did not register");
+        clip = registry.create(symbol->className);
+    } else {
+        clip = std::make_shared<Clip>();
+    }
+    clip->symbol_ = symbol;
+    clip->timeline_->scene = scene;
+    clip->currentFrame_ = 1;
+    clip->playing_ = symbol->autoplay && symbol->frameCount > 1;
+    return clip;
+}
+
+std::shared_ptr<Clip> TimelineBuilder::build(const std::shared_ptr<const SceneData>& scene,
+                                             const std::string& symbolName) {
+    auto clip = create(scene, symbolName);
+    finish(*clip);
+    return clip;
+}
+
+void TimelineBuilder::finish(Clip& clip) {
+    auto hold = clip.weak_from_this().lock();
+    const auto& placements = clip.symbol().children;
+    const std::uint64_t start = clip.timeline_->gotoCount;
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        if (!spans(placements[i], 1))
+            continue;
+        buildPlacement(clip, i, clip.numChildren());
+        if (clip.timeline_->gotoCount != start)
+            break; // a child's script moved this clip on: that frame's build took over
+    }
+    clip.construct();
+    if (clip.timeline_->gotoCount == start && clip.currentFrame_ == 1)
+        runScripts(clip, 1);
+}
+
+std::shared_ptr<DisplayObject> TimelineBuilder::buildPlacement(Clip& parent, std::size_t index,
+                                                               int insertAt) {
+    const Placement& p = parent.symbol().children[index];
+    auto child = create(parent.timeline_->scene, p.symbol);
+    child->setName(p.name);
+    child->setPosition(p.x, p.y);
+    child->setScaleX(p.scaleX);
+    child->setScaleY(p.scaleY);
+    child->setAlpha(p.alpha);
+    child->setVisible(p.visible);
+    child->setMouseEnabled(p.mouseEnabled);
+    child->setMouseChildren(p.mouseChildren);
+    parent.addChildAt(child, insertAt);
+    parent.timeline_->built.push_back({index, child});
+    finish(*child);
+    return child;
+}
+
+int TimelineBuilder::insertIndexFor(const Clip& parent, std::size_t placement) {
+    int above = -1, below = -1;
+    for (const auto& b : parent.timeline_->built) {
+        auto c = b.child.lock();
+        if (!c || c->parent() != &parent)
+            continue;
+        int at = parent.getChildIndex(*c);
+        if (b.placement > placement && (above < 0 || at < above))
+            above = at;
+        if (b.placement < placement && at > below)
+            below = at;
+    }
+    if (above >= 0)
+        return above;
+    if (below >= 0)
+        return below + 1;
+    // No timeline neighbour: below whatever code added.
+    return 0;
+}
+
+void TimelineBuilder::checkFrame(const Clip& clip, int frame) {
+    if (frame < 1 || frame > clip.totalFrames())
+        throw std::runtime_error(describe(clip) + " has no frame " + std::to_string(frame) +
+                                 " (it has " + std::to_string(clip.totalFrames()) + ")");
+}
+
+int TimelineBuilder::frameOf(const Clip& clip, std::string_view label) {
+    auto it = clip.symbol().labels.find(std::string(label));
+    if (it == clip.symbol().labels.end())
+        throw std::runtime_error(describe(clip) + " has no label \"" + std::string(label) + "\"");
+    return it->second;
+}
+
+void TimelineBuilder::gotoFrame(Clip& clip, int frame) {
+    checkFrame(clip, frame);
+    if (frame == clip.currentFrame_)
+        return;
+    auto hold = clip.weak_from_this().lock();
+    auto& state = *clip.timeline_;
+    clip.currentFrame_ = frame;
+    const std::uint64_t mine = ++state.gotoCount;
+    if (clip.symbol().traced && Runtime::exists()) {
+        std::string label = clip.currentLabel();
+        Runtime::current().trace("frame " + clip.path() + " " + std::to_string(frame) + " " +
+                                 (label.empty() ? "-" : label));
+    }
+
+    const auto& placements = clip.symbol().children;
+    std::vector<std::shared_ptr<DisplayObject>> leaving;
+    std::erase_if(state.built, [&](const Clip::TimelineState::Built& b) {
+        if (spans(placements[b.placement], frame))
+            return false;
+        if (auto c = b.child.lock(); c && c->parent() == &clip)
+            leaving.push_back(std::move(c));
+        return true;
+    });
+    for (auto& c : leaving)
+        clip.removeChild(*c);
+    leaving.clear();
+
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        if (!spans(placements[i], frame))
+            continue;
+        bool present = false;
+        for (const auto& b : state.built)
+            present = present || b.placement == i;
+        if (present)
+            continue;
+        buildPlacement(clip, i, insertIndexFor(clip, i));
+        if (state.gotoCount != mine)
+            return; // a script of the new child moved this clip on
+    }
+    runScripts(clip, frame);
+}
+
+void TimelineBuilder::runScripts(Clip& clip, int frame) {
+    auto hold = clip.weak_from_this().lock();
+    const std::uint64_t mine = clip.timeline_->gotoCount;
+    auto action = clip.symbol().actions.find(frame);
+    if (action != clip.symbol().actions.end()) {
+        const FrameAction& a = action->second;
+        switch (a.kind) {
+        case FrameAction::Kind::Stop:
+            clip.stop();
+            break;
+        case FrameAction::Kind::GotoAndPlay:
+            if (a.label.empty())
+                clip.gotoAndPlay(a.frame);
+            else
+                clip.gotoAndPlay(a.label);
+            break;
+        case FrameAction::Kind::GotoAndStop:
+            if (a.label.empty())
+                clip.gotoAndStop(a.frame);
+            else
+                clip.gotoAndStop(a.label);
+            break;
+        }
+    }
+    // An action that left the frame: the frame is no longer shown, so its class script waits
+    // for its next showing.
+    if (clip.timeline_->gotoCount != mine || clip.currentFrame_ != frame)
+        return;
+    auto script = clip.scripts_.find(frame);
+    if (script == clip.scripts_.end() || !script->second)
+        return;
+    auto run = script->second; // the script may replace itself
+    run();
+}
+
+std::shared_ptr<Clip> buildRootClip(const std::shared_ptr<const SceneData>& scene) {
+    return TimelineBuilder::build(scene, scene->rootSymbol);
+}
+
+} // namespace rt
