@@ -1,0 +1,110 @@
+// The memory level page: set-up, success check and delay end, reset and level buttons.
+#include "bonus/LevelPage.h"
+
+#include "audio/soundZorviV05.h"
+#include "pages/Success.h"
+#include "runtime/Runtime.h"
+#include "shell/LanguageSelection.h"
+
+#include <string>
+
+namespace bonus {
+
+namespace {
+// The level a button `go01` .. `go06` leads to.
+int levelOfButton(const rt::DisplayObject& button) {
+    return button.name().back() - '0';
+}
+
+std::string goButtonName(int level) {
+    return "go0" + std::to_string(level);
+}
+} // namespace
+
+LevelPage::LevelPage(const LevelPageRow& row) : row_(row) {}
+
+void LevelPage::construct() {
+    addFrameScript(1, &LevelPage::frame1);
+}
+
+void LevelPage::frame1() {
+    if (row_.stopsOwnTimeline)
+        stop();
+    rt::Runtime::current().setTouchPointMode();
+    timerStarWin = pages::createSuccessDelay(successDelayMs);
+    row_.board->score = 0;
+    auto* screen = dynamic_cast<rt::Clip*>(parent());
+    if (screen) {
+        screen_ = screen->sharedAs<rt::Clip>();
+        sendTextsTo(*screen, 1);
+    }
+    subscribe(rt::EventType::EnterFrame, this, &LevelPage::OnEnterFrameFinishPage);
+    child(row_.resetButton).subscribe(rt::EventType::TouchTap, this, &LevelPage::onTapReset);
+    for (int level : row_.levelButtons) {
+        rt::Clip& button = child(goButtonName(level));
+        if (row_.clickOn03And05 && (level == 3 || level == 5))
+            button.subscribe(rt::EventType::Click, this, &LevelPage::onClickLevelButton);
+        else
+            button.subscribe(rt::EventType::TouchTap, this, &LevelPage::onTapLevelButton);
+    }
+}
+
+void LevelPage::OnEnterFrameFinishPage(rt::Event&) {
+    if (row_.board->score < row_.target)
+        return;
+    rt::Runtime::current().debug("bravo");
+    screenDuringDelay_ = screen_.lock();
+    pages::startSuccessDelay(*timerStarWin, this, &LevelPage::timerStarWinComplete);
+    unsubscribe(rt::EventType::EnterFrame, this, &LevelPage::OnEnterFrameFinishPage);
+}
+
+void LevelPage::timerStarWinComplete(rt::Event&) {
+    const std::shared_ptr<rt::Clip> screen = screenStoodOn();
+    screenDuringDelay_.reset();
+    // Replaced by a reset or a level button in the meantime: the reward belongs to no one.
+    if (!screen)
+        return;
+    sendTextsTo(*screen, 2);
+    pages::playStarBursts(*this);
+    pages::playSuccessSound(pages::SuccessSound::starWin);
+}
+
+void LevelPage::onTapReset(rt::TouchEvent&) {
+    row_.board->score = 0;
+    if (auto screen = screenStoodOn())
+        screen->gotoAndStop(row_.resetFrame);
+    soundZorviV05::playonglets();
+}
+
+void LevelPage::onTapLevelButton(rt::TouchEvent& e) {
+    goToLevel(e.currentTarget);
+}
+
+void LevelPage::onClickLevelButton(rt::PointerEvent& e) {
+    goToLevel(e.currentTarget);
+}
+
+void LevelPage::goToLevel(const rt::DisplayObject* button) {
+    soundZorviV05::playonglets();
+    if (!button)
+        return;
+    if (auto screen = screenStoodOn())
+        screen->gotoAndStop(firstFrameOfLevel(levelOfButton(*button)));
+}
+
+void LevelPage::sendTextsTo(rt::Clip& screen, int frame) const {
+    // On the screen's first build the texts, drawn above the pages, are built after this page;
+    // they start on frame 1 then anyway.
+    for (std::string_view suffix : shell::languageSuffixes)
+        if (rt::Clip* text = screen.findClip("texte" + std::string(suffix)))
+            text->gotoAndStop(frame);
+}
+
+std::shared_ptr<rt::Clip> LevelPage::screenStoodOn() const {
+    auto screen = screen_.lock();
+    if (!screen || parent() != screen.get())
+        return nullptr;
+    return screen;
+}
+
+} // namespace bonus
