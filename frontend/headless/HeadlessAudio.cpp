@@ -1,0 +1,42 @@
+// Lengths from the MP3 decoder; playbacks are only their end times.
+#include "HeadlessAudio.h"
+
+#include "frontend/audio/Mp3Length.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace headless {
+
+int HeadlessAudio::load(const std::string& resolvedPath) {
+    if (auto it = handles_.find(resolvedPath); it != handles_.end())
+        return it->second;
+    std::int64_t lengthUs = 0;
+    if (soundMs_) {
+        lengthUs = static_cast<std::int64_t>(*soundMs_) * 1000;
+    } else {
+        auto measured = audio::mp3DurationUs(resolvedPath);
+        if (!measured)
+            return -1; // not remembered: a file that appears later can still be read
+        lengthUs = *measured;
+    }
+    lengthsUs_.push_back(lengthUs);
+    int handle = static_cast<int>(lengthsUs_.size()) - 1;
+    handles_[resolvedPath] = handle;
+    return handle;
+}
+
+rt::PlayResult HeadlessAudio::play(int handle, double startMs, int loops, double) {
+    rt::PlayResult result;
+    if (handle < 0 || handle >= static_cast<int>(lengthsUs_.size()))
+        return result;
+    std::int64_t length = lengthsUs_[static_cast<std::size_t>(handle)];
+    double start = std::isfinite(startMs) ? std::clamp(startMs * 1000, 0.0, double(length)) : 0;
+    // Every loop starts again at the start offset.
+    std::int64_t once = length - static_cast<std::int64_t>(start);
+    result.playback = nextPlayback_++;
+    result.endsAfterUs = once * (1 + std::max(loops, 0));
+    return result;
+}
+
+} // namespace headless

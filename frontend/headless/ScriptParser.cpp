@@ -1,0 +1,225 @@
+// Reads script text into commands, checking every line's words and numbers.
+#include "Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+namespace headless {
+
+ScriptError::ScriptError(const std::string& file, int line, const std::string& what)
+    : std::runtime_error((line > 0 ? file + ":" + std::to_string(line) : file) + ": " + what),
+      line_(line) {}
+
+std::string ScriptTarget::text() const {
+    if (!isPoint)
+        return name;
+    std::ostringstream out;
+    out << x << " " << y;
+    return out.str();
+}
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+bool isNumber(const std::string& word, double& value) {
+    if (word.empty())
+        return false;
+    const char* first = word.data() + (word[0] == '+' ? 1 : 0);
+    auto [end, ec] = std::from_chars(first, word.data() + word.size(), value);
+    return ec == std::errc() && end == word.data() + word.size() && std::isfinite(value);
+}
+
+// The words of one line, read left to right with messages that name the line.
+class LineReader {
+public:
+    LineReader(const std::string& file, int line, std::vector<std::string> words)
+        : file_(file), line_(line), words_(std::move(words)) {}
+
+    [[noreturn]] void fail(const std::string& what) const { throw ScriptError(file_, line_, what); }
+    const std::string& command() const { return words_[0]; }
+    bool more() const { return next_ < words_.size(); }
+
+    std::string word(const char* what) {
+        if (!more())
+            fail(command() + " needs " + what + usage());
+        return words_[next_++];
+    }
+    double number(const char* what) {
+        std::string w = word(what);
+        double v;
+        if (!isNumber(w, v))
+            fail(command() + ": " + what + " must be a number, not \"" + w + "\"" + usage());
+        return v;
+    }
+    std::int64_t whole(const char* what, std::int64_t min) {
+        std::string w = word(what);
+        std::int64_t v = 0;
+        auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
+        if (ec != std::errc() || end != w.data() + w.size() || v < min)
+            fail(command() + ": " + what + " must be a whole number" +
+                 (min == 0 ? " >= 0" : " >= " + std::to_string(min)) + ", not \"" + w + "\"" +
+                 usage());
+        return v;
+    }
+    int finger() {
+        std::int64_t f = whole("a finger number", std::numeric_limits<int>::min());
+        if (f > std::numeric_limits<int>::max())
+            fail(command() + ": the finger number is too large");
+        return static_cast<int>(f);
+    }
+    // "X Y" when the next word is numeric, else one clip name.
+    ScriptTarget target(const char* what) {
+        ScriptTarget t;
+        std::string w = word(what);
+        double x;
+        if (isNumber(w, x)) {
+            t.isPoint = true;
+            t.x = x;
+            t.y = number("the y coordinate");
+        } else {
+            t.name = w;
+        }
+        return t;
+    }
+    void end() const {
+        if (more())
+            fail(command() + ": unexpected \"" + words_[next_] + "\" at the end of the line" +
+                 usage());
+    }
+    void setUsage(std::string u) { usage_ = std::move(u); }
+
+private:
+    std::string usage() const { return usage_.empty() ? "" : " (usage: " + usage_ + ")"; }
+    const std::string& file_;
+    int line_;
+    std::vector<std::string> words_;
+    std::size_t next_ = 1;
+    std::string usage_;
+};
+
+struct Grammar {
+    const char* word;
+    Kind kind;
+    const char* usage;
+};
+
+const Grammar grammar[] = {
+    {"wait", Kind::Wait, "wait MS"},
+    {"frames", Kind::Frames, "frames N"},
+    {"down", Kind::Down, "down FINGER TARGET"},
+    {"move", Kind::Move, "move FINGER TARGET"},
+    {"up", Kind::Up, "up FINGER TARGET"},
+    {"tap", Kind::Tap, "tap TARGET"},
+    {"click", Kind::Click, "click TARGET"},
+    {"drag", Kind::Drag, "drag FINGER FROM TO [STEPS]"},
+    {"back", Kind::Back, "back"},
+    {"deactivate", Kind::Deactivate, "deactivate"},
+    {"accel", Kind::Accel, "accel X Y Z"},
+    {"lang", Kind::Lang, "lang CODE"},
+    {"print", Kind::Print, "print NAME"},
+    {"screenshot", Kind::Screenshot, "screenshot FILE.png"},
+};
+
+ScriptCommand parseLine(LineReader& r, int line) {
+    const Grammar* g = nullptr;
+    for (const Grammar& candidate : grammar)
+        if (r.command() == candidate.word)
+            g = &candidate;
+    if (!g) {
+        std::string known;
+        for (const Grammar& candidate : grammar)
+            known += std::string(known.empty() ? "" : ", ") + candidate.word;
+        r.fail("unknown command \"" + r.command() + "\" (known: " + known + ")");
+    }
+    r.setUsage(g->usage);
+    ScriptCommand c;
+    c.kind = g->kind;
+    c.line = line;
+    switch (c.kind) {
+    case Kind::Wait:
+        c.count = r.whole("the milliseconds", 0);
+        if (c.count > std::numeric_limits<std::int64_t>::max() / 1000)
+            r.fail("wait: too long");
+        break;
+    case Kind::Frames:
+        c.count = r.whole("the number of frames", 0);
+        break;
+    case Kind::Down:
+    case Kind::Move:
+    case Kind::Up:
+        c.count = r.finger();
+        c.target = r.target("a target (X Y or a clip name)");
+        break;
+    case Kind::Tap:
+    case Kind::Click:
+        c.target = r.target("a target (X Y or a clip name)");
+        break;
+    case Kind::Drag:
+        c.count = r.finger();
+        c.target = r.target("where the drag starts (X Y or a clip name)");
+        c.to = r.target("where the drag ends (X Y or a clip name)");
+        if (r.more()) {
+            std::int64_t steps = r.whole("the number of steps", 1);
+            if (steps > 100000)
+                r.fail("drag: at most 100000 steps");
+            c.steps = static_cast<int>(steps);
+        }
+        break;
+    case Kind::Back:
+    case Kind::Deactivate:
+        break;
+    case Kind::Accel:
+        c.ax = r.number("X (in g)");
+        c.ay = r.number("Y (in g)");
+        c.az = r.number("Z (in g)");
+        break;
+    case Kind::Lang:
+        c.text = r.word("a language code");
+        break;
+    case Kind::Print:
+        c.target = r.target("a clip name");
+        if (c.target.isPoint)
+            r.fail("print needs a clip name, not a point");
+        break;
+    case Kind::Screenshot:
+        c.text = r.word("a file name");
+        break;
+    }
+    r.end();
+    return c;
+}
+
+} // namespace
+
+Script parseScript(std::istream& in, const std::string& fileName) {
+    Script script;
+    script.file = fileName;
+    std::string text;
+    int line = 0;
+    while (std::getline(in, text)) {
+        ++line;
+        if (auto hash = text.find('#'); hash != std::string::npos)
+            text.erase(hash);
+        std::istringstream words(text);
+        std::vector<std::string> list;
+        for (std::string w; words >> w;)
+            list.push_back(w);
+        if (list.empty())
+            continue;
+        LineReader reader(script.file, line, std::move(list));
+        script.commands.push_back(parseLine(reader, line));
+    }
+    if (in.bad())
+        throw ScriptError(fileName, line, "cannot read the script");
+    return script;
+}
+
+Script parseScriptText(const std::string& text, const std::string& fileName) {
+    std::istringstream in(text);
+    return parseScript(in, fileName);
+}
+
+} // namespace headless

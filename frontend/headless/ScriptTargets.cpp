@@ -1,0 +1,60 @@
+// Target look-up by walking the stage's display tree.
+#include "ScriptTargets.h"
+
+#include <vector>
+
+namespace headless {
+
+namespace {
+
+bool pathMatches(const std::string& path, const std::string& name) {
+    if (path == name)
+        return true;
+    return path.size() > name.size() &&
+           path.compare(path.size() - name.size(), name.size(), name) == 0 &&
+           path[path.size() - name.size() - 1] == '.';
+}
+
+void collect(const rt::DisplayObject& o, const std::string& name, std::vector<rt::Clip*>& found) {
+    for (const auto& child : o.children()) {
+        if (auto* clip = dynamic_cast<rt::Clip*>(child.get());
+            clip && !child->name().empty() && pathMatches(clip->path(), name))
+            found.push_back(clip);
+        collect(*child, name, found);
+    }
+}
+
+} // namespace
+
+rt::Clip& findTargetClip(rt::Runtime& runtime, const std::string& name, const std::string& file,
+                         int line) {
+    std::vector<rt::Clip*> found;
+    collect(runtime.stage(), name, found);
+    if (found.empty())
+        throw ScriptError(file, line, "no clip \"" + name + "\" is on the stage");
+    if (found.size() > 1) {
+        std::string list;
+        for (std::size_t i = 0; i < found.size() && i < 5; ++i)
+            list += (i ? ", " : "") + found[i]->path();
+        if (found.size() > 5)
+            list += ", ...";
+        throw ScriptError(file, line,
+                          "\"" + name + "\" names " + std::to_string(found.size()) +
+                              " clips on the stage (" + list + "); give more of the path");
+    }
+    return *found.front();
+}
+
+rt::Point targetPoint(rt::Runtime& runtime, const ScriptTarget& target, const std::string& file,
+                      int line) {
+    if (target.isPoint)
+        return {target.x, target.y};
+    rt::Clip& clip = findTargetClip(runtime, target.name, file, line);
+    auto box = clip.bounds();
+    if (!box)
+        throw ScriptError(file, line,
+                          "clip \"" + clip.path() + "\" has nothing drawn to aim at on this frame");
+    return {box->x + box->width / 2, box->y + box->height / 2};
+}
+
+} // namespace headless

@@ -1,0 +1,67 @@
+// The app binary: the headless runner with --headless, else the window.
+#include "frontend/Options.h"
+#include "frontend/headless/DemoClasses.h"
+#include "frontend/headless/HeadlessRunner.h"
+
+#ifdef PB_HAVE_APP
+#include "app/PictureBook.h"
+#endif
+#ifdef PB_HAVE_WINDOW
+#include "frontend/sdl/Window.h"
+#endif
+
+#include <cstdio>
+
+namespace {
+
+// The app's classes and statics as at launch; the demo's class is always there for --scene.
+void prepareApp() {
+    headless::registerDemoClasses();
+#ifdef PB_HAVE_APP
+    app::registerClasses();
+    app::resetStatics();
+#endif
+}
+
+// Statics may hold clips and sounds of the run; they go before the process ends.
+void releaseApp() {
+#ifdef PB_HAVE_APP
+    app::resetStatics();
+#endif
+}
+
+std::filesystem::path sceneOf(const frontend::Options& options) {
+    if (options.scene)
+        return *options.scene;
+#ifdef PB_HAVE_APP
+    return options.assetsDir / app::mainScene;
+#else
+    return options.assetsDir / headless::demoScene;
+#endif
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    auto options = frontend::parseOptions(argc, argv, PB_ASSETS_DIR);
+    if (!options)
+        return headless::exitBadInput;
+    if (options->help) {
+        std::fputs(frontend::usageText(), stdout);
+        return 0;
+    }
+    prepareApp();
+    int code = headless::exitCannotRun;
+    if (options->headless) {
+        code = headless::runHeadless(*options, sceneOf(*options));
+    } else {
+#ifdef PB_HAVE_WINDOW
+        code = frontend::runWindow(*options, sceneOf(*options));
+#else
+        std::fprintf(stderr, "picturebook: the window is not built into this program; "
+                             "use --headless\n");
+#endif
+    }
+    releaseApp();
+    return code;
+}
