@@ -1,0 +1,234 @@
+// The windowed run's loop: SDL events to runtime input, the real clock, and the picture.
+#include "WindowApp.h"
+
+#include "SystemLanguage.h"
+#include "frontend/audio/SdlAudioBackend.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+namespace frontend {
+
+namespace {
+
+constexpr const char* windowTitle = "Picture Book";
+
+[[noreturn]] void sdlFailure(const char* what) {
+    throw WindowError(std::string(what) + ": " + SDL_GetError());
+}
+
+std::int64_t steadyMicros() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+WindowApp::WindowApp(WindowConfig config) : config_(std::move(config)), trace_(config_.options.debug) {
+    // Each touch reaches us once: as finger events from touch screens, as mouse events from
+    // the mouse; SDL must not copy one kind into the other.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // The stage is drawn in software anyway; the software renderer only scales it, and keeps
+    // GPU drivers (and their leaks) out of the run. SDL_RENDER_DRIVER still overrides.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR) != 0)
+        sdlFailure("cannot start SDL video");
+    sdlStarted_ = true;
+
+    if (config_.options.traceFile) {
+        std::string error = trace_.open(*config_.options.traceFile);
+        if (!error.empty())
+            throw std::runtime_error(error);
+    }
+    openAccelerometer();
+
+    if (config_.audio) {
+        audio_ = config_.audio();
+    } else {
+        auto device = std::make_unique<audio::SdlAudioBackend>();
+        if (!device->deviceOpen())
+            std::fprintf(stderr, "picturebook: no sound device; the app runs silent\n");
+        audio_ = std::move(device);
+    }
+    rt::RuntimeOptions ro;
+    ro.assetsDir = config_.options.assetsDir;
+    ro.seed = config_.options.seed;
+    ro.languageCode = config_.options.lang ? *config_.options.lang : systemLanguageCode();
+    ro.debug = config_.options.debug;
+    // A sensor, or else the S key that shakes: either way the shake page can be played.
+    ro.accelerometerSupported = true;
+    ro.audio = audio_.get();
+    ro.trace = &trace_;
+    runtime_ = std::make_unique<rt::Runtime>(ro);
+    runtime_->start(config_.sceneFile);
+
+    const rt::Stage& stage = runtime_->stage();
+    int w = static_cast<int>(std::lround(stage.stageWidth()));
+    int h = static_cast<int>(std::lround(stage.stageHeight()));
+    window_ = SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE);
+    if (!window_)
+        sdlFailure("cannot open the window");
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_)
+        sdlFailure("cannot draw into the window");
+    render::renderStageInto(stage, image_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                 image_.width, image_.height);
+    if (!texture_)
+        sdlFailure("cannot make the stage texture");
+    startTicks_ = config_.clock ? 0 : steadyMicros();
+}
+
+WindowApp::~WindowApp() {
+    // The runtime goes first: its sounds and subscriptions may still use the audio device.
+    runtime_.reset();
+    audio_.reset();
+    if (accelerometer_)
+        SDL_SensorClose(accelerometer_);
+    if (texture_)
+        SDL_DestroyTexture(texture_);
+    if (renderer_)
+        SDL_DestroyRenderer(renderer_);
+    if (window_)
+        SDL_DestroyWindow(window_);
+    if (sdlStarted_)
+        SDL_Quit();
+}
+
+std::int64_t WindowApp::now() const {
+    return config_.clock ? config_.clock() : steadyMicros() - startTicks_;
+}
+
+void WindowApp::openAccelerometer() {
+    for (int i = 0; i < SDL_NumSensors(); ++i) {
+        if (SDL_SensorGetDeviceType(i) != SDL_SENSOR_ACCEL)
+            continue;
+        accelerometer_ = SDL_SensorOpen(i);
+        if (accelerometer_) {
+            input_.setAccelerometer(SDL_SensorGetInstanceID(accelerometer_));
+            return;
+        }
+    }
+}
+
+void WindowApp::updateView() {
+    StageView view;
+    view.stageWidth = runtime_->stage().stageWidth();
+    view.stageHeight = runtime_->stage().stageHeight();
+    view.mode = runtime_->stage().scaleMode();
+    SDL_GetWindowSize(window_, &view.windowWidth, &view.windowHeight);
+    input_.setView(view);
+}
+
+void WindowApp::apply(const InputAction& a) {
+    using K = InputAction::Kind;
+    rt::Runtime& rt = *runtime_;
+    switch (a.kind) {
+    case K::TouchDown:
+        rt.touchDown(a.touchId, a.x, a.y);
+        break;
+    case K::TouchMove:
+        rt.touchMove(a.touchId, a.x, a.y);
+        break;
+    case K::TouchUp:
+        rt.touchUp(a.touchId, a.x, a.y);
+        break;
+    case K::Back:
+        rt.keyDown(rt::Key::Back, a.keyCode);
+        break;
+    case K::Deactivate:
+        rt.deactivate();
+        break;
+    case K::Accelerometer:
+        rt.accelerometerReading(a.x, a.y, a.z);
+        break;
+    case K::Shake:
+        shake_.start(rt.nowUs());
+        break;
+    case K::Quit:
+        quit_ = true;
+        break;
+    }
+}
+
+void WindowApp::deliverShakeReadings(std::int64_t nowUs) {
+    readings_.clear();
+    shake_.takeDue(nowUs, readings_);
+    for (const AccelReading& r : readings_) {
+        if (runtime_->exited())
+            return;
+        // Each reading at its own time, between the frames and timers around it.
+        runtime_->advanceTo(std::max(r.atUs, runtime_->nowUs()));
+        runtime_->accelerometerReading(r.x, r.y, r.z);
+    }
+}
+
+bool WindowApp::step() {
+    updateView();
+    actions_.clear();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                              event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+            needsPresent_ = true;
+        input_.map(event, actions_);
+    }
+    std::int64_t t = std::max(now(), runtime_->nowUs());
+    runtime_->pollAudio();
+    deliverShakeReadings(t);
+    if (!runtime_->exited())
+        runtime_->advanceTo(t);
+    for (const InputAction& a : actions_) {
+        if (quit_ || runtime_->exited())
+            break;
+        apply(a);
+    }
+    if (quit_ || runtime_->exited())
+        return false;
+    if (runtime_->frameCount() != lastFrameShown_ || needsPresent_)
+        present();
+    return true;
+}
+
+void WindowApp::present() {
+    lastFrameShown_ = runtime_->frameCount();
+    needsPresent_ = false;
+    render::renderStageInto(runtime_->stage(), image_);
+    SDL_UpdateTexture(texture_, nullptr, image_.rgba.data(), image_.width * 4);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    StageView view = input_.view();
+    view.windowWidth = outW;
+    view.windowHeight = outH;
+    rt::Rect d = view.destination();
+    SDL_FRect dst{static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.width),
+                  static_cast<float>(d.height)};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopyF(renderer_, texture_, nullptr, &dst);
+    SDL_RenderPresent(renderer_);
+    ++picturesShown_;
+}
+
+void WindowApp::waitForWork() {
+    if (config_.clock)
+        return;
+    std::int64_t due = runtime_->nextFrameUs();
+    if (shake_.running())
+        due = std::min(due, runtime_->nowUs() + 1'000'000 / ShakeBurst::readingsPerSecond);
+    std::int64_t ms = (due - now()) / 1000;
+    if (ms > 0)
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::int64_t>(ms, 100)));
+}
+
+int WindowApp::run() {
+    while (step())
+        waitForWork();
+    return 0;
+}
+
+} // namespace frontend

@@ -1,0 +1,88 @@
+// One windowed run: the SDL window and its texture, the runtime on the real clock, and the loop
+// that feeds it input, advances it and shows each displayed frame.
+#pragma once
+
+#include "FileTrace.h"
+#include "InputMapper.h"
+#include "ShakeBurst.h"
+#include "frontend/Options.h"
+#include "frontend/render/Renderer.h"
+#include "runtime/Runtime.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace frontend {
+
+struct WindowConfig {
+    Options options;
+    std::filesystem::path sceneFile;
+    // Microseconds since the start of the run; the steady clock when unset (benchmarks pass
+    // their own to show a frame at every step).
+    std::function<std::int64_t()> clock;
+    // The sound device; the real mixer when unset (tests pass one with fixed lengths).
+    std::function<std::unique_ptr<rt::AudioBackend>()> audio;
+};
+
+// SDL could not give a window, renderer or texture.
+class WindowError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class WindowApp {
+public:
+    // Opens the window and starts the scene. Throws WindowError, rt::SceneError, or
+    // std::runtime_error for a trace file that cannot be written.
+    explicit WindowApp(WindowConfig config);
+    ~WindowApp();
+    WindowApp(const WindowApp&) = delete;
+    WindowApp& operator=(const WindowApp&) = delete;
+
+    // One pass: SDL events, the runtime advanced to now, input delivered, and the new picture
+    // shown when a frame was displayed. False once the app has ended or the window was closed.
+    bool step();
+    // Sleeps until the next frame or reading is due, or an event arrives.
+    void waitForWork();
+    // step() and waitForWork() until the end; returns the exit code.
+    int run();
+
+    rt::Runtime& runtime() { return *runtime_; }
+    std::int64_t picturesShown() const { return picturesShown_; }
+
+private:
+    std::int64_t now() const;
+    void openAccelerometer();
+    void updateView();
+    void apply(const InputAction& action);
+    void deliverShakeReadings(std::int64_t nowUs);
+    void present();
+
+    WindowConfig config_;
+    std::int64_t startTicks_ = 0;
+    bool sdlStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Sensor* accelerometer_ = nullptr;
+    std::unique_ptr<rt::AudioBackend> audio_;
+    FileTrace trace_;
+    std::unique_ptr<rt::Runtime> runtime_;
+    InputMapper input_;
+    ShakeBurst shake_;
+    render::Image image_;
+    std::vector<InputAction> actions_;
+    std::vector<AccelReading> readings_;
+    std::int64_t lastFrameShown_ = -1;
+    std::int64_t picturesShown_ = 0;
+    bool needsPresent_ = true;
+    bool quit_ = false;
+};
+
+} // namespace frontend
