@@ -21,8 +21,8 @@ void appendBytes(void* context, void* data, int size) {
 
 bool writePng(const Image& image, const std::filesystem::path& file) {
     if (image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() != static_cast<std::size_t>(image.width) *
-                                 static_cast<std::size_t>(image.height) * 4)
+        image.rgba.size() !=
+            static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4)
         return false;
     std::string bytes;
     if (!stbi_write_png_to_func(appendBytes, &bytes, image.width, image.height, 4,

@@ -14,7 +14,7 @@ namespace render {
 
 namespace {
 
-constexpr int captionInset = 3;         // pixels between a box's corner and its caption
+constexpr int captionInset = 3; // pixels between a box's corner and its caption
 
 // Position then scale about the origin, as the runtime composes them (no rotation).
 struct Transform {
@@ -110,8 +110,7 @@ private:
     // The pixels a mask lets through: wherever its content (its own and its descendants') is
     // painted, within what the enclosing masks let through. Visibility and opacity of a mask
     // do not matter; a mask with nothing painted lets nothing through.
-    std::vector<std::uint8_t> coverageOf(const rt::DisplayObject& mask,
-                                         const std::uint8_t* outer) {
+    std::vector<std::uint8_t> coverageOf(const rt::DisplayObject& mask, const std::uint8_t* outer) {
         const int w = canvas_.width(), h = canvas_.height();
         std::vector<std::uint8_t> cover(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
         markContent(mask, transformOf(mask), cover, w, h);

@@ -63,19 +63,22 @@ void InputMapper::map(const SDL_Event& event, std::vector<InputAction>& out) {
             mouseTouch_)
             return;
         mouseTouch_ = touches_.down(mouseDevice, 0);
-        out.push_back(touch(K::TouchDown, *mouseTouch_, view_.toStage(event.button.x, event.button.y)));
+        out.push_back(
+            touch(K::TouchDown, *mouseTouch_, view_.toStage(event.button.x, event.button.y)));
         return;
     case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseTouch_)
             return;
-        out.push_back(touch(K::TouchMove, *mouseTouch_, view_.toStage(event.motion.x, event.motion.y)));
+        out.push_back(
+            touch(K::TouchMove, *mouseTouch_, view_.toStage(event.motion.x, event.motion.y)));
         return;
     case SDL_MOUSEBUTTONUP:
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
             !mouseTouch_)
             return;
         touches_.up(mouseDevice, 0);
-        out.push_back(touch(K::TouchUp, *mouseTouch_, view_.toStage(event.button.x, event.button.y)));
+        out.push_back(
+            touch(K::TouchUp, *mouseTouch_, view_.toStage(event.button.x, event.button.y)));
         mouseTouch_.reset();
         return;
     case SDL_FINGERDOWN:

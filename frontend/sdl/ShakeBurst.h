@@ -8,7 +8,7 @@
 namespace frontend {
 
 struct AccelReading {
-    std::int64_t atUs = 0; // on the runtime's clock
+    std::int64_t atUs = 0;      // on the runtime's clock
     double x = 0, y = 0, z = 0; // in g
 };
 

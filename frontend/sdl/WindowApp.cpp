@@ -26,7 +26,8 @@ std::int64_t steadyMicros() {
 
 } // namespace
 
-WindowApp::WindowApp(WindowConfig config) : config_(std::move(config)), trace_(config_.options.debug) {
+WindowApp::WindowApp(WindowConfig config)
+    : config_(std::move(config)), trace_(config_.options.debug) {
     // Each touch reaches us once: as finger events from touch screens, as mouse events from
     // the mouse; SDL must not copy one kind into the other.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

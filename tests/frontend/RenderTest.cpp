@@ -110,9 +110,13 @@ TEST_F(RenderTest, PixelsShowBoxesInOrderWithVisibilityOpacityAndScale) {
         {35, 25, {255, 0, 0}, "red left of the blue box"},
         {45, 25, {0, 0, 255}, "the blue box drawn later covers the red one"},
         {80, 25, background, "a hidden clip and its child are not drawn"},
-        {105, 25, {mixed(255, 0x3A, 0.5), mixed(255, 0x3A, 0.5), mixed(255, 0x3A, 0.5)},
+        {105,
+         25,
+         {mixed(255, 0x3A, 0.5), mixed(255, 0x3A, 0.5), mixed(255, 0x3A, 0.5)},
          "white at alpha 0.5 over the background"},
-        {135, 25, {mixed(255, 0x3A, 0.25), mixed(255, 0x3A, 0.25), mixed(255, 0x3A, 0.25)},
+        {135,
+         25,
+         {mixed(255, 0x3A, 0.25), mixed(255, 0x3A, 0.25), mixed(255, 0x3A, 0.25)},
          "alpha 0.5 inside alpha 0.5 gives 0.25"},
         {165, 25, {255, 255, 255}, "alpha above 1 is fully opaque"},
         {27, 67, {0, 255, 0}, "a 10-unit box at scale 2 reaches 20 pixels"},
@@ -121,8 +125,8 @@ TEST_F(RenderTest, PixelsShowBoxesInOrderWithVisibilityOpacityAndScale) {
         {5, 5, background, "nothing drawn: the background"},
     };
     for (const Case& c : cases)
-        EXPECT_TRUE(near(pixel(image, c.x, c.y), c.want, 1)) << c.what << " at " << c.x << ","
-                                                             << c.y;
+        EXPECT_TRUE(near(pixel(image, c.x, c.y), c.want, 1))
+            << c.what << " at " << c.x << "," << c.y;
 }
 
 TEST_F(RenderTest, MaskedClipShowsOnlyWherePaintedAndNothingBefore) {

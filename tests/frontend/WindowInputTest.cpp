@@ -14,8 +14,7 @@ namespace {
 using frontend::InputAction;
 using K = InputAction::Kind;
 
-SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT,
-                      Uint32 which = 0) {
+SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
     SDL_Event e{};
     e.type = type;
     e.button.x = x;
@@ -70,14 +69,30 @@ std::string describe(const std::vector<InputAction>& actions) {
     std::ostringstream s;
     for (const auto& a : actions) {
         switch (a.kind) {
-        case K::TouchDown: s << "down "; break;
-        case K::TouchMove: s << "move "; break;
-        case K::TouchUp: s << "up "; break;
-        case K::Back: s << "back "; break;
-        case K::Deactivate: s << "deactivate "; break;
-        case K::Accelerometer: s << "accel "; break;
-        case K::Shake: s << "shake "; break;
-        case K::Quit: s << "quit "; break;
+        case K::TouchDown:
+            s << "down ";
+            break;
+        case K::TouchMove:
+            s << "move ";
+            break;
+        case K::TouchUp:
+            s << "up ";
+            break;
+        case K::Back:
+            s << "back ";
+            break;
+        case K::Deactivate:
+            s << "deactivate ";
+            break;
+        case K::Accelerometer:
+            s << "accel ";
+            break;
+        case K::Shake:
+            s << "shake ";
+            break;
+        case K::Quit:
+            s << "quit ";
+            break;
         }
         if (a.kind == K::TouchDown || a.kind == K::TouchMove || a.kind == K::TouchUp)
             s << a.touchId << " " << a.x << "," << a.y << " ";
@@ -148,9 +163,7 @@ TEST(WindowInput, EventSequencesBecomeRuntimeInput) {
          {key(SDLK_AC_BACK, SDL_SCANCODE_AC_BACK), key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE),
           key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 1), key(SDLK_a, SDL_SCANCODE_A)},
          "back back"},
-        {"the S key shakes",
-         {key(SDLK_s, SDL_SCANCODE_S)},
-         "shake"},
+        {"the S key shakes", {key(SDLK_s, SDL_SCANCODE_S)}, "shake"},
         {"minimising gives one background notice, not one per window event",
          {windowEvent(SDL_WINDOWEVENT_HIDDEN), windowEvent(SDL_WINDOWEVENT_MINIMIZED),
           windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)},
@@ -160,12 +173,8 @@ TEST(WindowInput, EventSequencesBecomeRuntimeInput) {
           windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), plain(SDL_APP_WILLENTERBACKGROUND),
           plain(SDL_APP_DIDENTERFOREGROUND), plain(SDL_APP_WILLENTERBACKGROUND)},
          "deactivate deactivate deactivate"},
-        {"closing the window ends the app",
-         {windowEvent(SDL_WINDOWEVENT_CLOSE)},
-         "quit"},
-        {"quitting ends the app",
-         {plain(SDL_QUIT)},
-         "quit"},
+        {"closing the window ends the app", {windowEvent(SDL_WINDOWEVENT_CLOSE)}, "quit"},
+        {"quitting ends the app", {plain(SDL_QUIT)}, "quit"},
     };
     for (const Case& c : cases) {
         auto m = halfSizeWindow();

@@ -34,8 +34,8 @@ TEST(WindowLanguage, LocalesBecomeTheCodesTheAppCompares) {
     };
     for (const Case& c : cases) {
         auto got = frontend::appLanguageCode(c.locale, c.country);
-        EXPECT_EQ(got.value_or(""), c.want) << "locale \"" << c.locale << "\" country \""
-                                            << c.country << "\"";
+        EXPECT_EQ(got.value_or(""), c.want)
+            << "locale \"" << c.locale << "\" country \"" << c.country << "\"";
     }
 }
 
