@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace story1test {
 
@@ -54,5 +55,64 @@ public:
                on(number, "next_arrow_indication").currentFrame() > 1;
     }
 };
+
+} // namespace story1test
+
+namespace story1test {
+
+// Each page's task done the way a child does it; the page is then waiting for its reward.
+inline void slideTreeHome(Story1& app) {
+    auto& tree = app.on(1, "sapinPage01");
+    const auto from = app.centreOf(tree);
+    app.slide(1, from, {from.x + 400, from.y});
+    app.runtime().touchUp(1, from.x + 400, from.y);
+}
+
+inline void hangBauble(Story1& app, int number, int finger = 1) {
+    app.carry(app.on(2, "boule" + std::to_string(number)), app.centreOf(app.on(2, "zonePage02")),
+              finger);
+}
+
+inline void untieKnots(Story1& app) {
+    for (int n = 1; n <= 3; ++n)
+        app.down(app.on(3, "ACTnoeud" + std::to_string(n) + "Page03"), n);
+    for (int n = 1; n <= 3; ++n)
+        app.runtime().touchUp(n, 0, 0);
+}
+
+inline std::string checkpointName(int n) {
+    return std::string(n < 10 ? "page04Collision0" : "page04Collision") + std::to_string(n);
+}
+
+// One stroke of the primary finger through the centres of checkpoints `order`, a frame apart.
+inline void traceThrough(Story1& app, const std::vector<int>& order) {
+    auto& rt = app.runtime();
+    auto p = app.centreOf(app.on(4, checkpointName(order.front())));
+    rt.touchDown(1, p.x, p.y);
+    app.frames(1);
+    for (int n : order) {
+        p = app.centreOf(app.on(4, checkpointName(n)));
+        rt.touchMove(1, p.x, p.y);
+        app.frames(1);
+    }
+    rt.touchUp(1, p.x, p.y);
+}
+
+inline std::vector<int> allCheckpoints() {
+    std::vector<int> order;
+    for (int n = 1; n <= 16; ++n)
+        order.push_back(n);
+    return order;
+}
+
+inline void seatFriends(Story1& app) {
+    app.carry(app.on(5, "ecureuilPage05"), app.centreOf(app.on(5, "zoneEcureuil")));
+    app.frames(1);
+    app.carry(app.on(5, "lapinPage05"), app.centreOf(app.on(5, "zoneLapin")));
+}
+
+inline void switchLightsOn(Story1& app) {
+    app.tap(app.on(6, "interupteur"));
+}
 
 } // namespace story1test
