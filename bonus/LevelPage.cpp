@@ -70,6 +70,9 @@ void LevelPage::timerStarWinComplete(rt::Event&) {
 }
 
 void LevelPage::onTapReset(rt::TouchEvent&) {
+    auto& runtime = rt::Runtime::current();
+    runtime.debug("reload");
+    runtime.debug("score est de " + std::to_string(row_.board->score));
     row_.board->score = 0;
     if (auto screen = screenStoodOn())
         screen->gotoAndStop(row_.resetFrame);

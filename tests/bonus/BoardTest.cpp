@@ -1,6 +1,7 @@
 // The memory board on the stage: the deal per level, the turn's three cases and the match pause.
 #include "BonusHarness.h"
 
+#include "app/PictureBook.h"
 #include "bonus/BoardLayout.h"
 #include "bonus/ColorMatch.h"
 #include "bonus/LevelPages.h"
@@ -200,6 +201,7 @@ TEST(MemoryBoard, TheTwoBoardsOfALevelKeepSeparateScores) {
 }
 
 TEST(MemoryBoard, EveryClassOfTheTableOwnsTheStaticsItsPageWatches) {
+    app::registerClasses();
     std::set<const BoardStatics*> seen;
     for (const LevelPageRow& row : levelPageRows) {
         auto clip = rt::ClassRegistry::instance().create(row.boardClass);

@@ -58,6 +58,18 @@ void LoggingAudio::clear() {
 
 BonusHarness::BonusHarness(std::uint64_t seed, std::string languageCode, std::int64_t soundMs)
     : audio_(soundMs) {
+    startRuntime(std::string(PB_TEST_DIR) + "/bonus-root.json", seed, std::move(languageCode));
+    enterBonus();
+}
+
+BonusHarness::BonusHarness(WholeApp, std::uint64_t seed) : audio_(300) {
+    startRuntime(std::string(PB_ASSETS_DIR) + "/" + app::mainScene, seed, "en");
+    if (!runUntilRootLabel("mainMenu"))
+        throw std::logic_error("the app never reached its main menu");
+}
+
+void BonusHarness::startRuntime(const std::string& scene, std::uint64_t seed,
+                                std::string languageCode) {
     rt::RuntimeOptions options;
     options.assetsDir = PB_ASSETS_DIR;
     options.seed = seed;
@@ -66,8 +78,17 @@ BonusHarness::BonusHarness(std::uint64_t seed, std::string languageCode, std::in
     app::registerClasses();
     app::resetStatics();
     runtime_ = std::make_unique<rt::Runtime>(options);
-    runtime_->start(std::string(PB_TEST_DIR) + "/bonus-root.json");
-    enterBonus();
+    runtime_->start(scene);
+}
+
+bool BonusHarness::runUntilRootLabel(const std::string& label, std::int64_t maxMs) {
+    const auto until = runtime_->nowUs() + maxMs * 1000;
+    while (runtime_->root().currentLabel() != label) {
+        if (runtime_->nextFrameUs() > until)
+            return false;
+        nextFrame();
+    }
+    return true;
 }
 
 BonusHarness::~BonusHarness() {

@@ -45,12 +45,17 @@ public:
     // Starts the fixture root (menu on frame 10, bonus on 71) and shows the bonus screen.
     explicit BonusHarness(std::uint64_t seed = 1, std::string languageCode = "en",
                           std::int64_t soundMs = 300);
+    // Starts the whole app's main scene instead, up to its main menu; nothing is entered.
+    struct WholeApp {};
+    BonusHarness(WholeApp, std::uint64_t seed);
     ~BonusHarness();
 
     rt::Runtime& runtime() { return *runtime_; }
     LoggingAudio& audio() { return audio_; }
 
     void enterBonus(); // the root goes to frame 71
+    // Runs frames until the root shows `label`; false if it does not within `maxMs`.
+    bool runUntilRootLabel(const std::string& label, std::int64_t maxMs = 10000);
     bonusClip_882& screen() const;
     LevelPage& page() const;    // the page the screen shows
     MemoryBoard& board() const; // that page's board
@@ -74,6 +79,8 @@ public:
     std::string textFrames() const;
 
 private:
+    void startRuntime(const std::string& scene, std::uint64_t seed, std::string languageCode);
+
     LoggingAudio audio_;
     std::unique_ptr<rt::Runtime> runtime_;
 };
