@@ -1,0 +1,127 @@
+// The real mixer on SDL's disk driver (written to /dev/null, faster than real time): natural
+// ends come through pollEnded(), stopped playbacks never do; and the fallback to the dummy driver.
+#include "ToneFiles.h"
+
+#include "frontend/audio/SdlAudioBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+using audio::SdlAudioBackend;
+using audio_test::makeTone;
+using audio_test::Tone;
+
+// Selects an SDL audio driver for the backends made while it lives.
+class Driver {
+public:
+    explicit Driver(const char* name) {
+        ::setenv("SDL_AUDIODRIVER", name, 1);
+        ::setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+        ::setenv("SDL_DISKAUDIODELAY", "0", 1);
+    }
+    ~Driver() { ::setenv("SDL_AUDIODRIVER", "dummy", 1); }
+};
+
+// Polls until `playback` is reported (true), or gives up after a generous wait (false). The
+// wait only bounds a broken run; nothing here measures time.
+bool waitForEnd(SdlAudioBackend& backend, int playback, std::vector<int>& seen) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < giveUp) {
+        backend.pollEnded(seen);
+        if (std::find(seen.begin(), seen.end(), playback) != seen.end())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+class SdlAudioBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        auto shortTone = makeTone("short-0.2s", Tone{0.2, 44100, 2, "-b 128"}, &why);
+        auto longTone = makeTone("long-3s", Tone{3.0, 22050, 1, "-b 64"}, &why);
+        if (!shortTone || !longTone)
+            GTEST_SKIP() << why;
+        shortFile = shortTone->string();
+        longFile = longTone->string();
+    }
+
+    std::string shortFile;
+    std::string longFile;
+};
+
+TEST_F(SdlAudioBackendTest, NaturalEndsAreReportedAndStoppedPlaybacksNever) {
+    Driver disk("disk");
+    SdlAudioBackend backend;
+    ASSERT_TRUE(backend.deviceOpen());
+    ASSERT_EQ(backend.driver(), "disk");
+
+    const int shortSound = backend.load(shortFile);
+    const int longSound = backend.load(longFile);
+    ASSERT_GE(shortSound, 0);
+    ASSERT_GE(longSound, 0);
+    EXPECT_EQ(backend.load(shortFile), shortSound) << "a file loaded twice is kept once";
+
+    const auto stopped = backend.play(longSound, 0, 0, 1.0);
+    const auto looping = backend.play(shortSound, 0, 2147483647, 0.0);
+    ASSERT_GE(stopped.playback, 0);
+    EXPECT_FALSE(stopped.endsAfterUs) << "a real device reports ends, it does not predict them";
+    backend.stop(stopped.playback);
+
+    // Two short sounds in a row: the first ends on its own, then the second does.
+    const auto first = backend.play(shortSound, 0, 0, 0.5);
+    std::vector<int> seen;
+    ASSERT_TRUE(waitForEnd(backend, first.playback, seen)) << "a natural end was never reported";
+    const auto second = backend.play(longSound, 2900, 0, 1.0); // the last 100 ms
+    ASSERT_TRUE(waitForEnd(backend, second.playback, seen));
+
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), stopped.playback), 0)
+        << "the stopped playback reported an end";
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), looping.playback), 0)
+        << "a sound looping forever ended";
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), first.playback), 1)
+        << "an end was reported more than once";
+}
+
+TEST_F(SdlAudioBackendTest, StopAllSilencesEveryEnd) {
+    Driver disk("disk");
+    SdlAudioBackend backend;
+    const int sound = backend.load(shortFile);
+    std::vector<int> before;
+    for (int i = 0; i < 5; ++i)
+        before.push_back(backend.play(sound, 0, 0, 1.0).playback);
+    backend.stopAll();
+    const int after = backend.play(sound, 0, 0, 1.0).playback;
+    std::vector<int> seen;
+    ASSERT_TRUE(waitForEnd(backend, after, seen)) << "a start after stop every sound must work";
+    for (int p : before)
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), p), 0) << "playback " << p << " ended";
+}
+
+TEST_F(SdlAudioBackendTest, AStartThatCannotPlayGivesNoPlayback) {
+    Driver disk("disk");
+    SdlAudioBackend backend(audio::SdlAudioOptions{44100, 1024, 2});
+    const int sound = backend.load(longFile);
+    EXPECT_EQ(backend.load((audio_test::scratchDir() / "missing.mp3").string()), -1);
+    EXPECT_EQ(backend.play(-1, 0, 0, 1.0).playback, -1) << "an unreadable file played";
+    EXPECT_GE(backend.play(sound, 0, 0, 1.0).playback, 0);
+    EXPECT_GE(backend.play(sound, 0, 0, 1.0).playback, 0);
+    EXPECT_EQ(backend.play(sound, 0, 0, 1.0).playback, -1) << "a third voice out of two played";
+}
+
+TEST_F(SdlAudioBackendTest, WithoutAWorkingDriverItFallsBackToTheDummyOne) {
+    Driver none("no-such-driver");
+    SdlAudioBackend backend;
+    ASSERT_TRUE(backend.deviceOpen()) << "no device at all, not even the dummy one";
+    EXPECT_EQ(backend.driver(), "dummy");
+    EXPECT_GE(backend.play(backend.load(shortFile), 0, 0, 1.0).playback, 0);
+}
+
+} // namespace
