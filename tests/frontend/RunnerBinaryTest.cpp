@@ -1,0 +1,225 @@
+// The picturebook binary run headless on the demo scene: the whole trace of a script that uses
+// every command, and the exit codes and messages of bad options, scripts and scenes.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path binary() {
+    if (const char* b = std::getenv("PB_BINARY"))
+        return b;
+    return fs::current_path() / "../../picturebook"; // ctest runs in build/tests/frontend
+}
+
+const fs::path demoScene = fs::path(PB_ASSETS_DIR) / "demo" / "demo.json";
+
+std::string quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct Result {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+class RunnerBinary : public ::testing::Test {
+protected:
+    fs::path dir;
+
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(binary()))
+            << "the picturebook binary is not at " << binary() << " (set PB_BINARY)";
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() / (std::string("pb-runner-") + info->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+        return dir / name;
+    }
+
+    Result run(const std::vector<std::string>& args, const std::string& input = "") {
+        std::string cmd = quote(binary().string());
+        for (const auto& a : args)
+            cmd += " " + quote(a);
+        cmd += " < " + quote(write("stdin.txt", input).string()) + " > " +
+               quote((dir / "out.txt").string()) + " 2> " + quote((dir / "err.txt").string());
+        int status = std::system(cmd.c_str());
+        Result r;
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = readFile(dir / "out.txt");
+        r.err = readFile(dir / "err.txt");
+        return r;
+    }
+    Result runDemo(const std::string& script, std::vector<std::string> extra = {}) {
+        std::vector<std::string> args = {"--headless", "--scene", demoScene.string(), "--script",
+                                         write("s.script", script).string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return run(args);
+    }
+};
+
+TEST_F(RunnerBinary, AScriptOfEveryCommandGivesItsExactTrace) {
+    std::string shot = (dir / "shot.png").string();
+    Result r = runDemo("# the demo runs at 10 frames a second\n"
+                       "frames 2\n"
+                       "tap bell\n"
+                       "print ball\n"
+                       "down 4 ball\n"
+                       "move 4 100 100\n"
+                       "frames 1\n"
+                       "up 4 100 100\n"
+                       "print ball\n"
+                       "drag 5 ball 200 150 2\n"
+                       "print ball\n"
+                       "wait 300\n"
+                       "click door\n"
+                       "print open.label\n"
+                       "accel 0.5 -0.25 1\n"
+                       "print ball\n"
+                       "lang fr\n"
+                       "tap bell\n"
+                       "deactivate\n"
+                       "print spinner\n"
+                       "screenshot " +
+                           shot +
+                           "\n"
+                           "back\n"
+                           "print ball\n",
+                       {"--sound-ms", "250", "--debug"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "200 sound start 1 demo/bell-en.mp3\n"
+                     "300 clip demo_root.ball frame=1 label=- shown=1 x=320 y=240 sx=1 sy=1 "
+                     "alpha=1\n"
+                     "400 clip demo_root.ball frame=1 label=- shown=1 x=100 y=100 sx=1 sy=1 "
+                     "alpha=1\n"
+                     "450 sound end 1\n"
+                     "700 clip demo_root.ball frame=1 label=- shown=1 x=200 y=150 sx=1 sy=1 "
+                     "alpha=1\n"
+                     "1000 frame demo_root 2 timerDone\n"
+                     "1100 frame demo_root 3 doorOpen\n"
+                     "1100 clip demo_root.open.label frame=1 label=- shown=1 x=10 y=10 sx=1 "
+                     "sy=1 alpha=1\n"
+                     "1100 clip demo_root.ball frame=1 label=- shown=1 x=250 y=125 sx=1 sy=1 "
+                     "alpha=1\n"
+                     "1100 sound start 2 demo/bell-fr.mp3\n"
+                     "1200 sound stopall\n"
+                     "1200 clip demo_root.spinner frame=1 label=Loop shown=1 x=40 y=300 sx=1 "
+                     "sy=1 alpha=1\n"
+                     "1200 exit\n")
+        << "after the exit line the runner reads no more commands";
+    EXPECT_EQ(r.err, "450 debug the bell has ended\n") << "--debug sends debug lines to stderr";
+    EXPECT_EQ(readFile(shot).substr(0, 4), "\x89PNG") << "the screenshot is a PNG file";
+}
+
+TEST_F(RunnerBinary, DebugLinesAreShownOnlyWhenAskedFor) {
+    Result r = runDemo("tap bell\nwait 500\n", {"--sound-ms", "100"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "0 sound start 1 demo/bell-en.mp3\n100 sound end 1\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(RunnerBinary, AMissingSoundWithoutOneLengthForAllEndsAtOnce) {
+    Result r = runDemo("wait 50\ntap bell\n", {"--assets", dir.string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "50 sound start 1 demo/bell-en.mp3\n50 sound end 1\n");
+}
+
+TEST_F(RunnerBinary, TheScriptCanComeFromStandardInput) {
+    Result r = run({"--headless", "--scene", demoScene.string(), "--script", "-"},
+                   "wait 100\nprint bell\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "100 clip demo_root.bell frame=1 label=- shown=1 x=40 y=40 sx=1 sy=1 "
+                     "alpha=1\n");
+}
+
+TEST_F(RunnerBinary, ABadScriptLineFailsBeforeAnythingRuns) {
+    Result r = runDemo("tap bell\nwait 100\nwiat 100\n", {"--sound-ms", "100"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.out, "") << "no command ran";
+    EXPECT_EQ(r.err.rfind("error: " + (dir / "s.script").string() +
+                              ":3: unknown command "
+                              "\"wiat\"",
+                          0),
+              0u)
+        << r.err;
+}
+
+TEST_F(RunnerBinary, AMissingTargetStopsTheRunNamingTargetAndLine) {
+    Result r = runDemo("wait 100\nprint bell\ntap ghost\nprint bell\n");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.out, "100 clip demo_root.bell frame=1 label=- shown=1 x=40 y=40 sx=1 sy=1 "
+                     "alpha=1\n");
+    EXPECT_NE(r.err.find("s.script:3: no clip \"ghost\" is on the stage"), std::string::npos)
+        << r.err;
+}
+
+TEST_F(RunnerBinary, BadOptionsAreNamedAndExitWithTwo) {
+    struct {
+        std::vector<std::string> args;
+        const char* expected;
+    } cases[] = {
+        {{"--headless", "--bogus"}, "unknown option \"--bogus\""},
+        {{"--headless", "--seed", "x"}, "--seed needs a whole number >= 0, not \"x\""},
+        {{"--headless", "--sound-ms", "-4"}, "--sound-ms needs a whole number"},
+        {{"--headless", "--sound-ms"}, "--sound-ms needs a value"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--headless", "stray"}, "unexpected argument \"stray\""},
+        {{"--headless", "--script", (dir / "absent.script").string()}, "cannot read the script"},
+    };
+    for (const auto& c : cases) {
+        Result r = run(c.args);
+        EXPECT_EQ(r.code, 2) << c.expected;
+        EXPECT_NE(r.err.find(c.expected), std::string::npos)
+            << "stderr should hold \"" << c.expected << "\" but is: " << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST_F(RunnerBinary, ABrokenSceneFileExitsWithOneNamingFileAndLine) {
+    fs::path scene = write("broken.json", "{\"format\": 1, \"root\": \"r\",\n\"symbols\": {\"r\": "
+                                          "{\n\"frames\": \"six\"}}}");
+    Result r = run({"--headless", "--scene", scene.string()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find(scene.string() + ":3: \"frames\" must be a whole number"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.out, "");
+}
+
+TEST_F(RunnerBinary, TheSameSeedAndScriptGiveTheSameTrace) {
+    fs::path script = write("same.script", "wait 2500\n");
+    std::vector<std::string> args = {"--headless", "--seed",       "7", "--sound-ms", "300",
+                                     "--script",   script.string()};
+    Result first = run(args);
+    Result second = run(args);
+    EXPECT_EQ(first.code, 0) << first.err;
+    EXPECT_FALSE(first.out.empty()) << "the app's start-up traces something";
+    EXPECT_EQ(first.out, second.out);
+}
+
+} // namespace
