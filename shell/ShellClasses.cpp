@@ -29,9 +29,12 @@ std::vector<std::string> withLanguageClips(std::string_view stem, std::vector<st
 
 void registerClasses() {
     auto& registry = rt::ClassRegistry::instance();
-    // The root's children stand on single frames (logo, menu, stories, options): each frame's
-    // script looks them up when it runs, so none is required on the root's first frame.
-    registry.add<rootClip>("rootClip");
+    // Each frame script of the root reaches these on its own frame; the loader checks that the
+    // scene places them somewhere on the root's timeline.
+    registry.add<rootClip>("rootClip", {"logoClip", "touchPad", "mainMenuClip", "histoire001Clip",
+                                        "histoire002Clip", "histoire003Clip", "histoire004Clip",
+                                        "histoire005Clip", "nextBtn", "prevBtn", "bonusClip",
+                                        "optionClip", "homeBtn"});
     registry.add<mainMenuClip_16>(
         "mainMenuClip_16",
         withLanguageClips("texte",

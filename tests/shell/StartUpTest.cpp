@@ -1,11 +1,14 @@
 // The root's start-up: logo to menu with the jingle once, tap feedback, background notice.
 #include "ShellApp.h"
 
+#include "runtime/SceneLoader.h"
 #include "runtime/Stage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -57,6 +60,26 @@ TEST(StartUp, ALogoThatNeverShowsItsStopLabelStaysOnTheLogo) {
     app.frames(300);
     EXPECT_EQ(app.root().currentFrame(), 1);
     EXPECT_EQ(app.startsOf("jingle"), 0);
+}
+
+TEST(StartUp, ARootThatLacksAScreenIsRefusedWithItsFileAndLine) {
+    const auto dir = std::filesystem::temp_directory_path() / "pb-shell-no-next";
+    std::filesystem::create_directories(dir);
+    std::ifstream in(PB_TEST_DIR "/fixtures/logo-without-end.json");
+    std::ofstream out(dir / "main.json");
+    for (std::string line; std::getline(in, line);)
+        if (line.find("\"nextBtn\"") == std::string::npos)
+            out << line << "\n";
+    out.close();
+    try {
+        ShellApp app({.assetsDir = dir});
+        FAIL() << "a root without nextBtn was accepted";
+    } catch (const rt::SceneError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("main.json"), std::string::npos) << what;
+        EXPECT_NE(what.find("nextBtn"), std::string::npos) << what;
+        EXPECT_GT(e.line(), 0) << what;
+    }
 }
 
 TEST(StartUp, TheBackgroundNoticeStopsEverySoundAndNothingElse) {
