@@ -2,8 +2,10 @@
 #include "bonus/LevelPage.h"
 
 #include "audio/soundZorviV05.h"
+#include "bonus/MemoryBoard.h"
 #include "pages/Success.h"
 #include "runtime/Runtime.h"
+#include "runtime/SceneLoader.h"
 #include "shell/LanguageSelection.h"
 
 #include <string>
@@ -30,6 +32,7 @@ void LevelPage::construct() {
 void LevelPage::frame1() {
     if (row_.stopsOwnTimeline)
         stop();
+    requireOwnBoard();
     rt::Runtime::current().setTouchPointMode();
     timerStarWin = pages::createSuccessDelay(successDelayMs);
     row_.board->score = 0;
@@ -47,6 +50,18 @@ void LevelPage::frame1() {
         else
             button.subscribe(rt::EventType::TouchTap, this, &LevelPage::onTapLevelButton);
     }
+}
+
+void LevelPage::requireOwnBoard() const {
+    // A page whose art holds another class's board (or none) could never be won.
+    for (const auto& c : children())
+        if (auto* board = dynamic_cast<const MemoryBoard*>(c.get()))
+            if (&board->classStatics() == row_.board)
+                return;
+    const rt::SourcePlace& place = symbol().place;
+    throw rt::SceneError(place.file, place.line,
+                         "level page \"" + symbolName() + "\" must place a board of class \"" +
+                             row_.boardClass + "\"");
 }
 
 void LevelPage::OnEnterFrameFinishPage(rt::Event&) {

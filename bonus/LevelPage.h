@@ -36,6 +36,7 @@ protected:
 
 private:
     void frame1();
+    void requireOwnBoard() const;
     void sendTextsTo(rt::Clip& screen, int frame) const;
     void goToLevel(const rt::DisplayObject* button);
     // The screen clip while the page still stands on it, else null.
