@@ -5,7 +5,7 @@
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-assets="${1:-$here/../assets}"
+assets="${1:-$(dirname "$here")/assets}"
 list="$here/make-sounds-list.txt"
 
 missing_tools=()

@@ -1,0 +1,95 @@
+// What a touch costs the real audio: from a start to the first device buffer of decoded samples,
+// one mixer buffer with many voices, and decoding a whole clip up front for comparison.
+#include "frontend/audio/Mixer.h"
+#include "frontend/audio/Mp3Decoder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr long deviceRate = 44100;
+constexpr std::size_t bufferFrames = 1024; // one device buffer, 23.2 ms at 44100 Hz
+
+double residentKiB() {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1024.0;
+}
+
+// A placeholder voice clip (22050 Hz mono, as tools/make-sounds.sh writes them).
+audio::Mp3Bytes clip(benchmark::State& state) {
+    const auto file = std::filesystem::path(PB_ASSETS_DIR) / "AS/soundAS/PERSO/zorviNormal.mp3";
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        state.SkipWithError("no placeholder sounds: run tools/make-sounds.sh first");
+        return nullptr;
+    }
+    return std::make_shared<const std::vector<unsigned char>>(std::istreambuf_iterator<char>(in),
+                                                              std::istreambuf_iterator<char>());
+}
+
+// Open a decoder on the kept compressed bytes and decode one device buffer: all that stands
+// between a touch and its sound, apart from the device's own buffering.
+void BM_StartToFirstBuffer(benchmark::State& state) {
+    const auto bytes = clip(state);
+    if (!bytes)
+        return;
+    std::vector<float> out(2 * bufferFrames);
+    for (auto _ : state) {
+        auto decoder = audio::Mp3Decoder::open(bytes, deviceRate, nullptr);
+        benchmark::DoNotOptimize(decoder->read(out.data(), bufferFrames));
+    }
+}
+BENCHMARK(BM_StartToFirstBuffer)->Unit(benchmark::kMicrosecond);
+
+// The alternative: decode the whole clip to PCM at the device rate when it starts.
+void BM_DecodeWholeClip(benchmark::State& state) {
+    const auto bytes = clip(state);
+    if (!bytes)
+        return;
+    std::vector<float> out(2 * bufferFrames);
+    std::size_t frames = 0;
+    for (auto _ : state) {
+        auto decoder = audio::Mp3Decoder::open(bytes, deviceRate, nullptr);
+        frames = 0;
+        while (std::size_t n = decoder->read(out.data(), bufferFrames))
+            frames += n;
+    }
+    state.counters["pcm_KiB"] = static_cast<double>(frames * 2 * sizeof(float)) / 1024;
+    state.counters["mp3_KiB"] = static_cast<double>(bytes->size()) / 1024;
+}
+BENCHMARK(BM_DecodeWholeClip)->Unit(benchmark::kMicrosecond);
+
+// One device buffer mixed from N looping voices: the audio thread's work per 23 ms.
+void BM_MixOneBuffer(benchmark::State& state) {
+    const auto bytes = clip(state);
+    if (!bytes)
+        return;
+    const auto voices = static_cast<std::size_t>(state.range(0));
+    audio::Mixer mixer(voices, bufferFrames);
+    const double before = residentKiB();
+    for (std::size_t i = 0; i < voices; ++i)
+        mixer.add(static_cast<int>(i), audio::Mp3Decoder::open(bytes, deviceRate, nullptr),
+                  2147483647, 0.5f);
+    std::vector<float> out(2 * bufferFrames);
+    mixer.mix(out.data(), bufferFrames);
+    state.counters["KiB_per_voice"] = (residentKiB() - before) / static_cast<double>(voices);
+    for (auto _ : state) {
+        mixer.mix(out.data(), bufferFrames);
+        benchmark::DoNotOptimize(out.data());
+    }
+    // Time per buffer over the buffer's duration, in percent.
+    state.counters["share_of_buffer_%"] = benchmark::Counter(
+        static_cast<double>(bufferFrames) / deviceRate / 100.0,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MixOneBuffer)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMicrosecond);
+
+} // namespace
