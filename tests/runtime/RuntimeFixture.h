@@ -64,7 +64,7 @@ public:
 
 // One runtime per test, on the virtual clock.
 class RuntimeTest : public ::testing::Test {
-protected:
+public:
     FakeAudio audio;
     RecordingTrace trace;
     std::unique_ptr<Runtime> runtime;
@@ -80,6 +80,12 @@ protected:
     Clip& root() { return runtime->root(); }
     Clip& clip(std::string_view path) { return root().child(path); }
 };
+
+// Subscribes a lambda under the key of `tag`'s address (one key per tag).
+inline void listen(EventSource& source, EventType type, const void* tag, EventSource::Handler h,
+                   std::shared_ptr<Object> keepAlive = nullptr) {
+    source.subscribeKeyed(type, ListenerKey{tag, {}}, std::move(keepAlive), std::move(h));
+}
 
 // A call log that tests compare as a whole.
 struct Log {

@@ -1,0 +1,175 @@
+// The display tree: children order, names and paths, coordinates, bounds and overlap.
+#include "RuntimeFixture.h"
+
+#include "runtime/Shape.h"
+
+namespace rt::test {
+namespace {
+
+using DisplayTreeTest = RuntimeTest;
+
+std::string names(const DisplayObject& o) {
+    std::string out;
+    for (const auto& c : o.children())
+        out += c->name();
+    return out;
+}
+
+std::shared_ptr<DisplayObject> named(const std::string& n) {
+    auto o = std::make_shared<Clip>();
+    o->setName(n);
+    return o;
+}
+
+TEST_F(DisplayTreeTest, ChildIndexOperations) {
+    auto parent = std::make_shared<Clip>();
+    auto a = named("a"), b = named("b"), c = named("c");
+    parent->addChild(a);
+    parent->addChild(b);
+    parent->addChildAt(c, 0);
+    EXPECT_EQ(names(*parent), "cab");
+    parent->setChildIndex(*c, 99);
+    EXPECT_EQ(names(*parent), "abc") << "an index beyond the last child puts it on top";
+    parent->setChildIndex(*c, 1);
+    EXPECT_EQ(names(*parent), "acb");
+    parent->addChildAt(a, 99);
+    EXPECT_EQ(names(*parent), "cba") << "adding a child again moves it";
+    auto other = std::make_shared<Clip>();
+    other->addChild(b);
+    EXPECT_EQ(names(*parent), "ca") << "adding to another parent takes it away from the first";
+    EXPECT_EQ(b->parent(), other.get());
+    parent->removeChild(*b); // not its child: nothing
+    parent->removeChild(*a);
+    EXPECT_EQ(names(*parent), "c");
+    EXPECT_EQ(parent->getChildIndex(*a), -1);
+    EXPECT_THROW(c->addChild(parent), std::invalid_argument) << "a cycle in the tree";
+}
+
+TEST_F(DisplayTreeTest, FindPathStageAndShown) {
+    SceneBuilder s("rootClip");
+    s.symbol("rootClip");
+    s.symbol("garland");
+    s.symbol("knot");
+    s.place("rootClip", "guirlande", "garland");
+    s.place("garland", "noeud1", "knot").visible = false;
+    start(s);
+    DisplayObject* knot = root().find("guirlande.noeud1");
+    ASSERT_NE(knot, nullptr);
+    EXPECT_EQ(knot->path(), "rootClip.guirlande.noeud1");
+    EXPECT_EQ(root().find("guirlande.nothing"), nullptr);
+    EXPECT_EQ(root().find("nothing.noeud1"), nullptr);
+    EXPECT_EQ(knot->stage(), &runtime->stage());
+    EXPECT_FALSE(knot->shownOnScreen());
+    knot->setVisible(true);
+    clip("guirlande").setVisible(false);
+    EXPECT_FALSE(knot->shownOnScreen()) << "a hidden ancestor hides it";
+    auto loose = runtime->createClip("knot");
+    EXPECT_FALSE(loose->onStage());
+}
+
+TEST_F(DisplayTreeTest, CoordinatesGoThroughEveryAncestorsPositionAndScale) {
+    auto outer = std::make_shared<Clip>();
+    auto inner = std::make_shared<Clip>();
+    runtime->stage().addChild(outer);
+    outer->addChild(inner);
+    outer->setPosition(100, 50);
+    outer->setScale(2);
+    inner->setPosition(10, 20);
+    inner->setScaleX(0.5);
+    Point g = inner->localToGlobal({4, 4});
+    EXPECT_DOUBLE_EQ(g.x, 100 + 2 * (10 + 0.5 * 4));
+    EXPECT_DOUBLE_EQ(g.y, 50 + 2 * (20 + 4));
+    Point back = inner->globalToLocal(g);
+    EXPECT_DOUBLE_EQ(back.x, 4);
+    EXPECT_DOUBLE_EQ(back.y, 4);
+}
+
+// A scene of boxes for bounds and overlap.
+class BoundsTest : public RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        SceneBuilder s;
+        s.symbol("root");
+        s.symbol("zone", 2).autoplay = false;
+        s.box("zone", {0, 0, 100, 100}, 1, 1); // frame 2 is empty
+        s.symbol("tree");
+        s.box("tree", {-10, -10, 20, 20});
+        s.symbol("holder");
+        s.place("holder", "tree", "tree").x = 50;
+        s.place("root", "zone", "zone").x = 200;
+        s.place("root", "holder", "holder");
+        start(s);
+    }
+};
+
+TEST_F(BoundsTest, BoundsHoldOwnArtAndDescendantsInTheAskedSpace) {
+    Clip& holder = clip("holder");
+    holder.setPosition(10, 10);
+    holder.setScale(2);
+    auto b = holder.bounds();
+    ASSERT_TRUE(b);
+    EXPECT_DOUBLE_EQ(b->x, 10 + 2 * 40);
+    EXPECT_DOUBLE_EQ(b->width, 40);
+    auto local = holder.bounds(&holder);
+    ASSERT_TRUE(local);
+    EXPECT_DOUBLE_EQ(local->x, 40);
+    EXPECT_DOUBLE_EQ(local->width, 20);
+    holder.child("tree").setVisible(false);
+    EXPECT_TRUE(holder.bounds()) << "hidden content still counts in bounds";
+    clip("zone").gotoAndStop(2);
+    EXPECT_FALSE(clip("zone").bounds()) << "an empty frame has no box";
+}
+
+TEST_F(BoundsTest, OverlapTable) {
+    Clip& zone = clip("zone");   // stage box 200..300
+    Clip& tree = clip("holder"); // stage box 40..60 at x = 0
+    struct Case {
+        double treeX;
+        bool treeVisible;
+        bool overlaps;
+        const char* what;
+    };
+    const Case cases[] = {
+        {0, true, false, "far apart"},
+        {150, true, true, "boxes cross"},
+        {150, false, true, "a hidden object still overlaps"},
+        {140, true, false, "boxes touching at an edge do not overlap"},
+        {141, true, true, "one unit inside"},
+        {300, true, false, "touching on the other side"},
+    };
+    for (const auto& c : cases) {
+        tree.setX(c.treeX);
+        tree.setVisible(c.treeVisible);
+        EXPECT_EQ(tree.hitTestObject(zone), c.overlaps) << c.what;
+        EXPECT_EQ(zone.hitTestObject(tree), c.overlaps) << c.what << " (other way round)";
+    }
+    tree.setX(150);
+    zone.gotoAndStop(2);
+    EXPECT_FALSE(tree.hitTestObject(zone)) << "a zone on its empty frame overlaps nothing";
+}
+
+TEST_F(BoundsTest, ShapeCirclesMakeTheBoxAndAMaskKeepsItsOwnTransform) {
+    auto mask = Shape::create();
+    mask->setPosition(5, 5);
+    EXPECT_FALSE(mask->bounds());
+    mask->graphics().drawCircle(0, 0, 10); // outside a fill: paints nothing
+    EXPECT_FALSE(mask->bounds());
+    mask->graphics().beginFill(0xff0000);
+    mask->graphics().drawCircle(10, 10, 5);
+    mask->graphics().drawCircle(30, 10, 5);
+    mask->graphics().endFill();
+    root().addChild(mask);
+    clip("holder").setMask(mask);
+    EXPECT_TRUE(mask->isMask());
+    EXPECT_EQ(clip("holder").mask(), mask.get());
+    auto b = mask->bounds();
+    ASSERT_TRUE(b);
+    EXPECT_DOUBLE_EQ(b->x, 10);
+    EXPECT_DOUBLE_EQ(b->width, 30);
+    mask->graphics().clear();
+    EXPECT_FALSE(mask->bounds());
+}
+
+} // namespace
+} // namespace rt::test
