@@ -2,7 +2,6 @@
 #include "app/PictureBook.h"
 
 #include "audio/soundZorviV05.h"
-#include "shell/RefsX.h"
 #include "shell/ShellClasses.h"
 
 #if __has_include("stories/StoryClasses.h")
