@@ -3,6 +3,8 @@
 
 #include "BitmapFont.h"
 
+#include <cstring>
+
 namespace render {
 
 Rgb rgbOf(std::uint32_t rrggbb) {
@@ -29,11 +31,17 @@ PixelRect pixelRect(double left, double top, double right, double bottom) {
 
 void Canvas::clear(Rgb c) {
     auto& px = image_.rgba;
-    for (std::size_t i = 0; i + 3 < px.size(); i += 4) {
-        px[i] = c.r;
-        px[i + 1] = c.g;
-        px[i + 2] = c.b;
-        px[i + 3] = 255;
+    if (px.size() < 4)
+        return;
+    px[0] = c.r;
+    px[1] = c.g;
+    px[2] = c.b;
+    px[3] = 255;
+    // Doubling copies: a handful of memcpy calls instead of a loop over every byte.
+    for (std::size_t done = 4; done < px.size();) {
+        std::size_t n = std::min(done, px.size() - done);
+        std::memcpy(px.data() + done, px.data(), n);
+        done += n;
     }
 }
 
@@ -45,19 +53,30 @@ void Canvas::blendSpan(int y, int x0, int x1, Rgb c, int alpha) {
     if (x0 >= x1)
         return;
     alpha = std::min(alpha, 255);
-    const int keep = 255 - alpha;
     const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width);
     std::uint8_t* p = image_.rgba.data() + (row + static_cast<std::size_t>(x0)) * 4;
     const std::uint8_t* clip = clip_ ? clip_ + row : nullptr;
-    auto mix = [&](std::uint8_t& d, std::uint8_t s) {
-        d = static_cast<std::uint8_t>((s * alpha + d * keep + 127) / 255);
-    };
+    if (alpha == 255) {
+        // Opaque: whole pixels are copied, the common case of page and button boxes.
+        const std::uint8_t px[4] = {c.r, c.g, c.b, 255};
+        if (!clip) {
+            for (int x = x0; x < x1; ++x, p += 4)
+                std::memcpy(p, px, 4);
+            return;
+        }
+        for (int x = x0; x < x1; ++x, p += 4)
+            if (clip[x])
+                std::memcpy(p, px, 4);
+        return;
+    }
+    const int keep = 255 - alpha;
+    const int r = c.r * alpha + 127, g = c.g * alpha + 127, b = c.b * alpha + 127;
     for (int x = x0; x < x1; ++x, p += 4) {
         if (clip && !clip[x])
             continue;
-        mix(p[0], c.r);
-        mix(p[1], c.g);
-        mix(p[2], c.b);
+        p[0] = static_cast<std::uint8_t>((r + p[0] * keep) / 255);
+        p[1] = static_cast<std::uint8_t>((g + p[1] * keep) / 255);
+        p[2] = static_cast<std::uint8_t>((b + p[2] * keep) / 255);
     }
 }
 

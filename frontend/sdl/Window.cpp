@@ -2,6 +2,7 @@
 #include "Window.h"
 
 #include "WindowApp.h"
+#include "frontend/headless/Script.h"
 #include "runtime/SceneLoader.h"
 
 #if __has_include("app/PictureBook.h")
@@ -9,6 +10,9 @@
 #endif
 
 #include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <optional>
 
 namespace frontend {
 
@@ -20,19 +24,48 @@ int runWindow(const Options& options) {
 #endif
 }
 
+namespace {
+
+// Exit codes, as the headless runner gives them.
+constexpr int exitCannotRun = 1; // a broken scene file, no window, or the app failed
+constexpr int exitBadInput = 2;  // a bad script line
+
+// The whole script is read before the app starts, so that a bad line fails first.
+std::optional<headless::Script> readScript(const Options& options) {
+    if (!options.script)
+        return std::nullopt;
+    if (*options.script == "-")
+        return headless::parseScript(std::cin, "-");
+    std::ifstream file(*options.script);
+    if (!file)
+        throw headless::ScriptError(*options.script, 0, "cannot read the script");
+    return headless::parseScript(file, *options.script);
+}
+
+} // namespace
+
 int runWindow(const Options& options, const std::filesystem::path& sceneFile) {
+    WindowConfig config;
+    config.options = options;
+    config.sceneFile = sceneFile;
     try {
-        WindowConfig config;
-        config.options = options;
-        config.sceneFile = sceneFile;
+        config.script = readScript(options);
+    } catch (const headless::ScriptError& e) {
+        std::fprintf(stderr, "error: %s\n", e.what());
+        return exitBadInput;
+    }
+    try {
         WindowApp app(std::move(config));
         return app.run();
+    } catch (const headless::ScriptError& e) {
+        std::fprintf(stderr, "error: %s\n", e.what());
+        return exitBadInput;
     } catch (const rt::SceneError& e) {
         std::fprintf(stderr, "%s\n", e.what());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "picturebook: %s\n", e.what());
     }
-    return 1;
+    return exitCannotRun;
 }
 
 } // namespace frontend

@@ -3,6 +3,7 @@
 
 #include "SystemLanguage.h"
 #include "frontend/audio/SdlAudioBackend.h"
+#include "frontend/headless/ScriptRunner.h"
 
 #include <algorithm>
 #include <chrono>
@@ -35,6 +36,9 @@ WindowApp::WindowApp(WindowConfig config)
     // The stage is drawn in software anyway; the software renderer only scales it, and keeps
     // GPU drivers (and their leaks) out of the run. SDL_RENDER_DRIVER still overrides.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // Without this SDL would hand the finished picture to an OpenGL texture (Mesa's llvmpipe
+    // on machines without a GPU), which costs more than drawing it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR) != 0)
         sdlFailure("cannot start SDL video");
     sdlStarted_ = true;
@@ -76,6 +80,12 @@ WindowApp::WindowApp(WindowConfig config)
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_)
         sdlFailure("cannot draw into the window");
+    if (config_.options.debug) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_, &info);
+        std::fprintf(stderr, "window: video driver %s, renderer %s\n", SDL_GetCurrentVideoDriver(),
+                     info.name ? info.name : "?");
+    }
     render::renderStageInto(stage, image_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
                                  image_.width, image_.height);
@@ -168,7 +178,7 @@ void WindowApp::deliverShakeReadings(std::int64_t nowUs) {
     }
 }
 
-bool WindowApp::step() {
+bool WindowApp::stepUpTo(std::int64_t limitUs) {
     updateView();
     actions_.clear();
     SDL_Event event;
@@ -178,7 +188,7 @@ bool WindowApp::step() {
             needsPresent_ = true;
         input_.map(event, actions_);
     }
-    std::int64_t t = std::max(now(), runtime_->nowUs());
+    std::int64_t t = std::max(std::min(now(), limitUs), runtime_->nowUs());
     runtime_->pollAudio();
     deliverShakeReadings(t);
     if (!runtime_->exited())
@@ -215,10 +225,10 @@ void WindowApp::present() {
     ++picturesShown_;
 }
 
-void WindowApp::waitForWork() {
+void WindowApp::waitForWork(std::int64_t limitUs) {
     if (config_.clock)
         return;
-    std::int64_t due = runtime_->nextFrameUs();
+    std::int64_t due = std::min(runtime_->nextFrameUs(), limitUs);
     if (shake_.running())
         due = std::min(due, runtime_->nowUs() + 1'000'000 / ShakeBurst::readingsPerSecond);
     std::int64_t ms = (due - now()) / 1000;
@@ -226,7 +236,44 @@ void WindowApp::waitForWork() {
         SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::int64_t>(ms, 100)));
 }
 
+namespace {
+
+// A script's time in the window: the loop runs (input, frames, pictures) until the script's
+// moment has come on the real clock.
+class WindowScriptClock : public headless::ClockDriver {
+public:
+    struct Closed {}; // the window was closed in the middle of the script
+
+    explicit WindowScriptClock(WindowApp& app) : app_(app) {}
+    void runUntil(rt::Runtime& runtime, std::int64_t timeUs) override {
+        while (runtime.nowUs() < timeUs) {
+            if (!app_.stepUpTo(timeUs)) {
+                if (!runtime.exited())
+                    throw Closed{};
+                return;
+            }
+            if (runtime.nowUs() < timeUs)
+                app_.waitForWork(timeUs);
+        }
+    }
+
+private:
+    WindowApp& app_;
+};
+
+} // namespace
+
 int WindowApp::run() {
+    if (config_.script) {
+        WindowScriptClock clock(*this);
+        headless::ScriptRunner runner(*runtime_, clock);
+        try {
+            if (step())
+                runner.run(*config_.script);
+        } catch (const WindowScriptClock::Closed&) {
+        }
+        return 0;
+    }
     while (step())
         waitForWork();
     return 0;

@@ -6,15 +6,18 @@
 #include "InputMapper.h"
 #include "ShakeBurst.h"
 #include "frontend/Options.h"
+#include "frontend/headless/Script.h"
 #include "frontend/render/Renderer.h"
 #include "runtime/Runtime.h"
 
 #include <SDL.h>
 
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -28,6 +31,8 @@ struct WindowConfig {
     std::function<std::int64_t()> clock;
     // The sound device; the real mixer when unset (tests pass one with fixed lengths).
     std::function<std::unique_ptr<rt::AudioBackend>()> audio;
+    // A script to carry out in real time; the run ends with it (as a headless run does).
+    std::optional<headless::Script> script;
 };
 
 // SDL could not give a window, renderer or texture.
@@ -47,11 +52,16 @@ public:
 
     // One pass: SDL events, the runtime advanced to now, input delivered, and the new picture
     // shown when a frame was displayed. False once the app has ended or the window was closed.
-    bool step();
-    // Sleeps until the next frame or reading is due, or an event arrives.
-    void waitForWork();
-    // step() and waitForWork() until the end; returns the exit code.
+    bool step() { return stepUpTo(INT64_MAX); }
+    // The same, with the runtime's clock held back to `limitUs` (a script's wait ends there).
+    bool stepUpTo(std::int64_t limitUs);
+    // Sleeps until the next frame or reading is due (at the latest `limitUs`), or an event
+    // arrives.
+    void waitForWork(std::int64_t limitUs = INT64_MAX);
+    // Until the app ends, the window is closed or the script is done; returns the exit code.
+    // Throws headless::ScriptError for a script command that cannot be carried out.
     int run();
+    bool ended() const { return quit_ || runtime_->exited(); }
 
     rt::Runtime& runtime() { return *runtime_; }
     std::int64_t picturesShown() const { return picturesShown_; }
