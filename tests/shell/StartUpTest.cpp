@@ -109,6 +109,9 @@ TEST(TapFeedback, ATapPlaysTheFeedbackAtTheTouchPoint) {
         EXPECT_EQ(pad.y(), c.y) << "on the " << c.screen;
         EXPECT_EQ(pad.currentFrame(), 2) << "on the " << c.screen;
         EXPECT_TRUE(pad.isPlaying()) << "on the " << c.screen;
+        EXPECT_TRUE(contains(app.log().debugLines, "touch")) << "the tap did not reach the root";
+        EXPECT_TRUE(contains(app.log().debugLines, "mouse fonction"))
+            << "the touch's click did not reach the root";
         app.frames(12);
         EXPECT_EQ(pad.currentFrame(), 1) << "the feedback should end and rest on " << c.screen;
     }
