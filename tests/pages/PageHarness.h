@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -33,8 +34,11 @@ class FakeAudio : public rt::AudioBackend {
 public:
     std::int64_t soundMs = 1000;                   // length of every sound...
     std::map<std::string, std::int64_t> lengthsMs; // ...but these, by sound name
+    std::set<std::string> unreadable;              // sounds whose file cannot be read
 
     int load(const std::string& resolvedPath) override {
+        if (unreadable.count(soundName(resolvedPath)))
+            return -1;
         paths_.push_back(resolvedPath);
         return static_cast<int>(paths_.size()) - 1;
     }
@@ -70,6 +74,7 @@ struct RunOptions {
     std::string language = "en";
     std::int64_t soundMs = 1000;
     std::map<std::string, std::int64_t> lengthsMs;
+    std::set<std::string> unreadable;
 };
 
 // One run of a scene with the app's classes. One at a time (one runtime per process).
@@ -78,6 +83,7 @@ public:
     explicit Run(RunOptions options = {}) {
         audio_.soundMs = options.soundMs;
         audio_.lengthsMs = options.lengthsMs;
+        audio_.unreadable = options.unreadable;
         app::registerClasses();
         app::resetStatics();
         rt::RuntimeOptions ro;
