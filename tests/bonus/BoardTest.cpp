@@ -4,11 +4,13 @@
 #include "app/PictureBook.h"
 #include "bonus/BoardLayout.h"
 #include "bonus/ColorMatch.h"
+#include "bonus/Deal.h"
 #include "bonus/LevelPages.h"
 #include "runtime/ClassRegistry.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -62,6 +64,35 @@ TEST(MemoryBoard, TileGridFitsTheStageAndStaysClearOfTheButtons) {
         EXPECT_LE(grid->bottom(), 800) << "level " << layout.level;
         EXPECT_GT(grid->y, h.screen().child("iconeHome").bounds()->bottom())
             << "level " << layout.level << ": home icon over the grid";
+    }
+}
+
+TEST(MemoryBoard, DealsFromTheRuntimesRandomSourceColumnByColumn) {
+    // The board must take one draw per cell, in dealing order, as the shuffle does; the same
+    // seed then gives the same faces from a bare runtime's source.
+    for (const int frame : {1, 5, 9}) {
+        const int level = (frame + 1) / 2;
+        std::vector<int> onBoard;
+        {
+            BonusHarness h(21);
+            if (frame != 1)
+                h.screen().gotoAndStop(frame); // frame 1's deal came first: skip its draws
+            auto tiles = h.tiles();
+            std::sort(tiles.begin(), tiles.end(), [](auto* a, auto* b) {
+                return std::pair(a->x(), a->y()) < std::pair(b->x(), b->y());
+            });
+            for (auto* t : tiles) // column by column, as placed
+                onBoard.push_back(t->col);
+        }
+        LoggingAudio audio(100);
+        rt::RuntimeOptions options;
+        options.seed = 21;
+        options.audio = &audio;
+        rt::Runtime bare(options);
+        if (frame != 1)
+            dealFaces(boardLayout(1).pairs, [&] { return bare.random(); });
+        const auto expected = dealFaces(boardLayout(level).pairs, [&] { return bare.random(); });
+        EXPECT_EQ(onBoard, expected) << "level " << level;
     }
 }
 
