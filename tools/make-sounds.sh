@@ -13,8 +13,8 @@ for tool in espeak-ng lame; do
     command -v "$tool" >/dev/null 2>&1 || missing_tools+=("$tool")
 done
 if ((${#missing_tools[@]})); then
-    echo "make-sounds: ${missing_tools[*]} not found; install espeak-ng and lame" \
-         "(Debian: apt-get install espeak-ng lame) to generate the placeholder sounds" >&2
+    echo "make-sounds: cannot generate the placeholder sounds without ${missing_tools[*]}" \
+         "(Debian: apt-get install espeak-ng lame)" >&2
     exit 1
 fi
 if [[ ! -d "$assets" ]]; then
@@ -26,10 +26,19 @@ if [[ ! -r "$list" ]]; then
     exit 1
 fi
 
-# The list's lines without comments and blanks, kept only when the file is not there yet.
-todo="$(grep -v -e '^#' -e '^[[:space:]]*$' "$list" | while IFS= read -r rel; do
-    [[ -s "$assets/$rel" ]] || printf '%s\n' "$rel"
-done)"
+# The list's paths that have no file yet; a line that is no relative .mp3 path stops the run.
+todo=""
+lineno=0
+while IFS= read -r rel || [[ -n "$rel" ]]; do
+    lineno=$((lineno + 1))
+    [[ "$rel" =~ ^[[:space:]]*(#|$) ]] && continue
+    if [[ "$rel" != *.mp3 || "$rel" == /* || "$rel" == *..* || "$rel" =~ [[:space:]] ]]; then
+        echo "make-sounds: $list:$lineno: expected a relative path to an .mp3 file, got '$rel'" >&2
+        exit 1
+    fi
+    [[ -s "$assets/$rel" ]] || todo+="$rel"$'\n'
+done <"$list"
+todo="${todo%$'\n'}"
 if [[ -z "$todo" ]]; then
     exit 0
 fi
