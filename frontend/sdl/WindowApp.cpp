@@ -29,6 +29,16 @@ std::int64_t steadyMicros() {
 
 WindowApp::WindowApp(WindowConfig config)
     : config_(std::move(config)), trace_(config_.options.debug) {
+    try {
+        open();
+    } catch (...) {
+        // No destructor runs for an object whose constructor failed: give SDL back here.
+        release();
+        throw;
+    }
+}
+
+void WindowApp::open() {
     // Each touch reaches us once: as finger events from touch screens, as mouse events from
     // the mouse; SDL must not copy one kind into the other.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -95,6 +105,10 @@ WindowApp::WindowApp(WindowConfig config)
 }
 
 WindowApp::~WindowApp() {
+    release();
+}
+
+void WindowApp::release() {
     // The runtime goes first: its sounds and subscriptions may still use the audio device.
     runtime_.reset();
     audio_.reset();
@@ -108,6 +122,11 @@ WindowApp::~WindowApp() {
         SDL_DestroyWindow(window_);
     if (sdlStarted_)
         SDL_Quit();
+    accelerometer_ = nullptr;
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    sdlStarted_ = false;
 }
 
 std::int64_t WindowApp::now() const {

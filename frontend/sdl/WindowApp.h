@@ -67,6 +67,8 @@ public:
     std::int64_t picturesShown() const { return picturesShown_; }
 
 private:
+    void open();
+    void release();
     std::int64_t now() const;
     void openAccelerometer();
     void updateView();
