@@ -100,3 +100,32 @@ TEST(Story1Page02, ABeforeHotspotTouchedJustBeforeTheSwapComesBackBesideItsTwin)
 }
 
 } // namespace
+
+namespace {
+
+using namespace story1test;
+
+TEST(Story1Page02, LeavingWithABaubleInHandEndsItsDragAndTheLeftPageTakesNoTouches) {
+    Story1 app;
+    app.toPage(2);
+    auto& left = app.pageAs<page02_84>(2);
+    auto& bauble = left.child("boule1");
+    const auto from = app.centreOf(bauble);
+    app.slide(1, from, {from.x + 100, from.y - 200});
+    const double x = bauble.x();
+    // The next button answers a click: the pointer alone, while the finger holds the bauble.
+    const auto next = app.centreOf(app.root().child("nextBtn"));
+    app.runtime().pointerDown(next.x, next.y);
+    app.runtime().pointerUp(next.x, next.y);
+    ASSERT_EQ(app.story().currentFrame(), 3);
+    app.moveTo(1, {from.x + 100, from.y - 200}, {from.x + 300, from.y - 300}, 3);
+    app.runtime().touchUp(1, from.x + 300, from.y - 300);
+    EXPECT_DOUBLE_EQ(bauble.x(), x) << "the left page's bauble still follows the finger";
+    EXPECT_DOUBLE_EQ(bauble.scaleX(), 1.3) << "no put-down reached the left page";
+    const auto before = app.mark();
+    app.runtime().touchDown(2, from.x, from.y);
+    app.runtime().touchUp(2, from.x, from.y);
+    EXPECT_EQ(app.startsOf("prendre", before), 0) << "the left page answered a touch";
+}
+
+} // namespace
