@@ -7,11 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -22,6 +22,11 @@ double residentMiB() {
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) /
            (1024.0 * 1024.0);
+}
+
+// Heap in use (glibc): unlike the resident size it does not hide reused free memory.
+double heapMiB() {
+    return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
 }
 
 bool placeholdersPresent() {
@@ -40,7 +45,7 @@ void BM_CatalogueFirstUse(benchmark::State& state) {
     }
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     double heldMiB = 0;
-    double rssGrowthMiB = 0;
+    double heapGrowthMiB = 0;
     double rssMiB = 0;
     std::size_t pcmBytes = 0;
     for (auto _ : state) {
@@ -52,14 +57,13 @@ void BM_CatalogueFirstUse(benchmark::State& state) {
             options.assetsDir = PB_ASSETS_DIR;
             options.audio = &backend;
             rt::Runtime runtime(options);
-            const double before = residentMiB();
+            const double before = heapMiB();
             state.ResumeTiming();
 
             soundZorviV05::load();
 
             state.PauseTiming();
-            // The first load shows the true growth; later ones reuse freed heap.
-            rssGrowthMiB = std::max(rssGrowthMiB, residentMiB() - before);
+            heapGrowthMiB = heapMiB() - before;
             rssMiB = residentMiB();
             heldMiB = static_cast<double>(backend.loadedBytes()) / (1024.0 * 1024.0);
             soundZorviV05::reset();
@@ -78,7 +82,7 @@ void BM_CatalogueFirstUse(benchmark::State& state) {
             pcmBytes += n * 2 * sizeof(float);
     }
     state.counters["held_MiB"] = heldMiB;
-    state.counters["rss_growth_MiB"] = rssGrowthMiB;
+    state.counters["heap_growth_MiB"] = heapGrowthMiB;
     state.counters["rss_MiB"] = rssMiB; // the whole process with the catalogue loaded
     state.counters["as_pcm_MiB"] = static_cast<double>(pcmBytes) / (1024.0 * 1024.0);
 }

@@ -2,13 +2,15 @@
 // one mixer buffer with many voices, and decoding a whole clip up front for comparison.
 #include "frontend/audio/Mixer.h"
 #include "frontend/audio/Mp3Decoder.h"
+#include "frontend/audio/SdlAudioBackend.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
+#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -16,11 +18,9 @@ namespace {
 constexpr long deviceRate = 44100;
 constexpr std::size_t bufferFrames = 1024; // one device buffer, 23.2 ms at 44100 Hz
 
-double residentKiB() {
-    long pages = 0;
-    long resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1024.0;
+// Heap in use (glibc), which unlike the resident size does not hide reused free memory.
+double heapKiB() {
+    return static_cast<double>(mallinfo2().uordblks) / 1024.0;
 }
 
 // A placeholder voice clip (22050 Hz mono, as tools/make-sounds.sh writes them).
@@ -49,6 +49,27 @@ void BM_StartToFirstBuffer(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstBuffer)->Unit(benchmark::kMicrosecond);
 
+// The same through the device: a start and a stop on the app's thread, each taking the audio
+// device's lock while the audio thread mixes (SDL's dummy driver, which runs in real time).
+void BM_DeviceStartAndStop(benchmark::State& state) {
+    const auto file =
+        (std::filesystem::path(PB_ASSETS_DIR) / "AS/soundAS/PERSO/zorviNormal.mp3").string();
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    audio::SdlAudioBackend backend;
+    const int sound = backend.load(file);
+    if (sound < 0) {
+        state.SkipWithError("no placeholder sounds: run tools/make-sounds.sh first");
+        return;
+    }
+    std::vector<int> ended;
+    for (auto _ : state) {
+        const int playback = backend.play(sound, 0, 0, 1.0).playback;
+        backend.stop(playback);
+    }
+    backend.pollEnded(ended);
+}
+BENCHMARK(BM_DeviceStartAndStop)->Unit(benchmark::kMicrosecond);
+
 // The alternative: decode the whole clip to PCM at the device rate when it starts.
 void BM_DecodeWholeClip(benchmark::State& state) {
     const auto bytes = clip(state);
@@ -74,13 +95,13 @@ void BM_MixOneBuffer(benchmark::State& state) {
         return;
     const auto voices = static_cast<std::size_t>(state.range(0));
     audio::Mixer mixer(voices, bufferFrames);
-    const double before = residentKiB();
+    const double before = heapKiB();
     for (std::size_t i = 0; i < voices; ++i)
         mixer.add(static_cast<int>(i), audio::Mp3Decoder::open(bytes, deviceRate, nullptr),
                   2147483647, 0.5f);
     std::vector<float> out(2 * bufferFrames);
     mixer.mix(out.data(), bufferFrames);
-    state.counters["KiB_per_voice"] = (residentKiB() - before) / static_cast<double>(voices);
+    state.counters["KiB_per_voice"] = (heapKiB() - before) / static_cast<double>(voices);
     for (auto _ : state) {
         mixer.mix(out.data(), bufferFrames);
         benchmark::DoNotOptimize(out.data());
