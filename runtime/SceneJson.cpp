@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <unordered_set>
 #include <vector>
 
 namespace rt::scenejson {
@@ -76,15 +77,13 @@ public:
     bool binary(Json::binary_t&) { return add(Json(nullptr), place_.line); }
 
     bool start_object(std::size_t) {
-        Json* made = addContainer(Json::object());
-        return made != nullptr;
+        keys_.emplace_back();
+        return deeper() && addContainer(Json::object());
     }
-    bool start_array(std::size_t) {
-        Json* made = addContainer(Json::array());
-        return made != nullptr;
-    }
+    bool start_array(std::size_t) { return deeper() && addContainer(Json::array()); }
     bool end_object() {
         stack_.pop_back();
+        keys_.pop_back();
         return true;
     }
     bool end_array() {
@@ -92,7 +91,7 @@ public:
         return true;
     }
     bool key(std::string& k) {
-        if (stack_.back()->contains(k)) {
+        if (!keys_.back().insert(k).second) {
             failure = "the key " + inQuotes(k) + " is given twice in one object";
             failureLine = place_.line;
             return false;
@@ -111,6 +110,16 @@ public:
     }
 
 private:
+    // No scene nests this deep; refusing it keeps every later walk of the tree short.
+    bool deeper() {
+        if (stack_.size() < maxDepth)
+            return true;
+        failure = "values are nested more than " + std::to_string(maxDepth) + " deep";
+        failureLine = place_.line;
+        return false;
+    }
+    static constexpr std::size_t maxDepth = 100;
+
     // Placement of a new value: the root, an object member (its line is its key's) or an item.
     Json* place(Json value, int line) {
         if (stack_.empty()) {
@@ -121,9 +130,10 @@ private:
         Json& top = *stack_.back();
         if (top.is_object()) {
             lines.push_back(keyLine_);
-            Json& slot = top[key_];
-            slot = std::move(value);
-            return &slot;
+            // The key is known to be new: append without the ordered map's linear search.
+            auto& members = static_cast<Json::object_t::Container&>(top.get_ref<Json::object_t&>());
+            members.emplace_back(std::move(key_), std::move(value));
+            return &members.back().second;
         }
         lines.push_back(line);
         top.push_back(std::move(value));
@@ -138,6 +148,7 @@ private:
 
     const LexerPlace& place_;
     std::vector<Json*> stack_; // pointers stay valid: a container only grows while it is the top
+    std::vector<std::unordered_set<std::string>> keys_; // keys of each open object
     std::string key_;
     int keyLine_ = 1;
 };

@@ -549,35 +549,61 @@ private:
         s.children.push_back(p);
     }
 
+    // Depth-first over "places" edges with a stack of its own: a long chain of symbols must
+    // not exhaust the call stack.
     void checkCycles() {
         std::map<std::string, int> state; // 0 unseen, 1 on the path, 2 done
-        std::vector<std::string> path;
-        std::function<void(const std::string&)> visit = [&](const std::string& name) {
-            state[name] = 1;
-            path.push_back(name);
-            for (const Placement& p : files_.symbols.at(name).symbol.children) {
-                int st = state[p.symbol];
-                if (st == 1) {
-                    std::string chain;
-                    bool on = false;
-                    for (const auto& n : path) {
-                        on = on || n == p.symbol;
-                        if (on)
-                            chain += inQuotes(n) + " places ";
-                    }
-                    throw SceneError(p.place.file, p.place.line,
-                                     "symbol " + inQuotes(p.symbol) + " contains itself: " + chain +
-                                         inQuotes(p.symbol));
-                }
-                if (st == 0)
-                    visit(p.symbol);
-            }
-            path.pop_back();
-            state[name] = 2;
+        struct Step {
+            const std::string* name;
+            std::size_t next = 0; // the next child placement to follow
         };
-        for (const auto& name : files_.symbolOrder)
-            if (state[name] == 0)
-                visit(name);
+        std::vector<Step> path;
+        for (const auto& start : files_.symbolOrder) {
+            if (state[start] != 0)
+                continue;
+            state[start] = 1;
+            path.push_back({&start});
+            while (!path.empty()) {
+                Step& top = path.back();
+                const auto& children = files_.symbols.at(*top.name).symbol.children;
+                if (top.next == children.size()) {
+                    state[*top.name] = 2;
+                    path.pop_back();
+                    continue;
+                }
+                const Placement& p = children[top.next++];
+                int& st = state[p.symbol];
+                if (st == 1)
+                    throw SceneError(p.place.file, p.place.line,
+                                     "symbol " + inQuotes(p.symbol) + " contains itself: " +
+                                         chainFrom(path, p.symbol) + inQuotes(p.symbol));
+                if (st == 0) {
+                    st = 1;
+                    path.push_back({&files_.symbols.find(p.symbol)->first});
+                }
+            }
+        }
+    }
+
+    // "a" places "b" places ... for the symbols of the cycle; a long cycle is shortened.
+    template <class Path>
+    static std::string chainFrom(const Path& path, const std::string& first) {
+        std::vector<const std::string*> names;
+        bool on = false;
+        for (const auto& step : path) {
+            on = on || *step.name == first;
+            if (on)
+                names.push_back(step.name);
+        }
+        std::string chain;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (names.size() > 8 && i == 4) {
+                chain += "... ";
+                i = names.size() - 3;
+            }
+            chain += inQuotes(*names[i]) + " places ";
+        }
+        return chain;
     }
 
     // How many leading parts of `parts` the symbol places, on any of its frames.

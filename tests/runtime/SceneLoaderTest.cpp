@@ -206,6 +206,10 @@ const std::vector<Broken> brokenScenes = {
     {"text cut short",
      {{"main.json", "{\"format\": 1,\n\"symbols\": {\"r\": {"}},
      {"main.json:2:", "bad JSON"}},
+    {"values nested too deeply",
+     {{"main.json", "{\"format\": 1, \"root\": \"r\", \"symbols\": {},\n\"stage\": " +
+                        std::string(500, '[') + std::string(500, ']') + "}"}},
+     {"main.json:2:", "nested more than 100 deep"}},
     {"a key given twice",
      {{"main.json", mainWith("\"r\": {\"frames\": 2,\n\"frames\": 3}")}},
      {"main.json:4:", "\"frames\" is given twice"}},
@@ -388,6 +392,27 @@ TEST_F(SceneFiles, LinesAreCountedExactlyAfterEveryKindOfValue) {
         } catch (const rt::SceneError& e) {
             EXPECT_EQ(e.line(), 3) << "after a value " << tail << ": " << e.what();
         }
+    }
+}
+
+// Long chains of symbols are checked without deep recursion, and their cycle told briefly.
+TEST_F(SceneFiles, ALongCycleOfSymbolsIsFoundAndToldBriefly) {
+    const int n = 20000;
+    std::string symbols;
+    for (int i = 0; i < n; ++i)
+        symbols += (i ? ",\n" : "") + std::string("\"s") + std::to_string(i) +
+                   "\": {\"children\": [{\"symbol\": \"s" + std::to_string((i + 1) % n) + "\"}]}";
+    std::string text = "{\"format\": 1, \"root\": \"s0\", \"symbols\": {\n" + symbols + "}}";
+    try {
+        rt::parseScene(text, "chain.json", dir);
+        FAIL() << "a cycle of " << n << " symbols was accepted";
+    } catch (const rt::SceneError& e) {
+        std::string message = e.what();
+        EXPECT_EQ(e.line(), n + 1) << "the placement that closes the cycle is on the last line";
+        EXPECT_NE(message.find("symbol \"s0\" contains itself: \"s0\" places \"s1\" places"),
+                  std::string::npos)
+            << message.substr(0, 300);
+        EXPECT_LT(message.size(), 400u) << "the chain is shortened";
     }
 }
 

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine like tools/run.sh, then builds with warnings as errors and runs
+# every test in build/, then again with AddressSanitizer and UBSan in build-asan/.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+# No display and no sound card on CI: SDL's dummy drivers.
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software
+
+pb_install_packages
+pb_make_sounds
+
+pb_build "$pb_root/build" -DPB_WERROR=ON
+ctest --test-dir "$pb_root/build" --output-on-failure -j"$(nproc)"
+
+# Benchmarks under the sanitizers would measure nothing; leave them out there.
+pb_build "$pb_root/build-asan" -DPB_WERROR=ON -DPB_SANITIZE=ON -DPB_BENCH=OFF
+ctest --test-dir "$pb_root/build-asan" --output-on-failure -j"$(nproc)"
