@@ -41,10 +41,10 @@ void SoundHotspot::onSoundEnd(rt::Event&) {
         unlisten(*held, rt::EventType::SoundComplete, this, &SoundHotspot::onSoundEnd);
 }
 
-void SoundHotspots::subscribe(rt::Clip& page, std::initializer_list<HotspotSpec> hotspots) {
-    for (const auto& spec : hotspots) {
-        list_.emplace_back(page, page.child(spec.path), spec.sound, spec.input);
-        paths_.emplace_back(spec.path);
+void SoundHotspots::subscribe(rt::Clip& page, std::initializer_list<HotspotEntry> hotspots) {
+    for (const auto& entry : hotspots) {
+        list_.emplace_back(page, page.child(entry.path), entry.sound, entry.input);
+        paths_.emplace_back(entry.path);
         list_.back().subscribe();
     }
 }

@@ -45,7 +45,7 @@ private:
     HotspotInput input_;
 };
 
-struct HotspotSpec {
+struct HotspotEntry {
     std::string_view path; // instance path below the page ("guirlandeLumineuse.ACTzorviPage06")
     CatalogueSound sound;
     HotspotInput input = HotspotInput::fingerDown;
@@ -54,7 +54,7 @@ struct HotspotSpec {
 // A page's sound hotspots, subscribed in the page's order as the last step of its set-up.
 class SoundHotspots {
 public:
-    void subscribe(rt::Clip& page, std::initializer_list<HotspotSpec> hotspots);
+    void subscribe(rt::Clip& page, std::initializer_list<HotspotEntry> hotspots);
     // Throws std::out_of_range naming the path when the page has no such hotspot.
     SoundHotspot& operator[](std::string_view path);
     int size() const { return static_cast<int>(list_.size()); }
