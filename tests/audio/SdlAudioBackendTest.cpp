@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -20,9 +22,9 @@ using audio_test::Tone;
 // Selects an SDL audio driver for the backends made while it lives.
 class Driver {
 public:
-    explicit Driver(const char* name) {
+    explicit Driver(const char* name, const std::string& output = "/dev/null") {
         ::setenv("SDL_AUDIODRIVER", name, 1);
-        ::setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+        ::setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
         ::setenv("SDL_DISKAUDIODELAY", "0", 1);
     }
     ~Driver() { ::setenv("SDL_AUDIODRIVER", "dummy", 1); }
@@ -88,6 +90,34 @@ TEST_F(SdlAudioBackendTest, NaturalEndsAreReportedAndStoppedPlaybacksNever) {
         << "a sound looping forever ended";
     EXPECT_EQ(std::count(seen.begin(), seen.end(), first.playback), 1)
         << "an end was reported more than once";
+}
+
+// What reaches the device: the tone at its volume, in the format the device was opened with.
+TEST_F(SdlAudioBackendTest, TheDeviceHearsTheToneAtItsVolume) {
+    const auto output = audio_test::scratchDir() / "device-output.raw";
+    {
+        Driver disk("disk", output.string());
+        SdlAudioBackend backend;
+        const int sound = backend.load(shortFile);
+        const int playback = backend.play(sound, 0, 0, 0.25).playback;
+        std::vector<int> seen;
+        ASSERT_TRUE(waitForEnd(backend, playback, seen));
+    }
+    std::ifstream in(output, std::ios::binary);
+    std::vector<float> samples;
+    for (float s; in.read(reinterpret_cast<char*>(&s), sizeof s);)
+        samples.push_back(s);
+    ASSERT_GE(samples.size(), 2u * 44100 / 5) << "the device got less than the 0.2 s tone";
+    float peak = 0;
+    std::size_t sounding = 0;
+    for (float s : samples) {
+        peak = std::max(peak, std::abs(s));
+        sounding += std::abs(s) > 0.01f ? 1 : 0;
+    }
+    // The tone peaks at 0.5; at volume 0.25 the device must hear a peak of 0.125.
+    EXPECT_NEAR(peak, 0.125, 0.02) << "the tone did not reach the device at its volume";
+    EXPECT_NEAR(static_cast<double>(sounding) / 2, 0.2 * 44100, 0.2 * 44100 * 0.1)
+        << "the device heard the tone for the wrong time";
 }
 
 TEST_F(SdlAudioBackendTest, StopAllSilencesEveryEnd) {
