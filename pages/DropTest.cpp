@@ -11,7 +11,12 @@ bool dropTest(const rt::DisplayObject& object, const rt::DisplayObject& target) 
 
 HoverTest::HoverTest(rt::Clip& page, const rt::DisplayObject& object,
                      const rt::DisplayObject& target, Action onHit, Repeat repeat)
-    : page_(&page), object_(&object), target_(&target), onHit_(std::move(onHit)), repeat_(repeat) {}
+    : HoverTest(
+          page, [&object, &target] { return dropTest(object, target); }, std::move(onHit), repeat) {
+}
+
+HoverTest::HoverTest(rt::Clip& page, std::function<bool()> hit, Action onHit, Repeat repeat)
+    : page_(&page), hit_(std::move(hit)), onHit_(std::move(onHit)), repeat_(repeat) {}
 
 void HoverTest::subscribe() {
     listen(*page_, rt::EventType::EnterFrame, *page_, this, &HoverTest::onTick);
@@ -26,7 +31,7 @@ bool HoverTest::subscribed() const {
 }
 
 void HoverTest::onTick(rt::Event&) {
-    if (!dropTest(*object_, *target_))
+    if (!hit_())
         return;
     if (repeat_ == Repeat::once)
         unsubscribe();

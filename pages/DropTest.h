@@ -26,6 +26,10 @@ public:
 
     HoverTest(rt::Clip& page, const rt::DisplayObject& object, const rt::DisplayObject& target,
               Action onHit, Repeat repeat = Repeat::once);
+    // A page's own test made on every frame (several targets in turn, a guard flag), with the
+    // same once-only subscription.
+    HoverTest(rt::Clip& page, std::function<bool()> hit, Action onHit,
+              Repeat repeat = Repeat::once);
     HoverTest(const HoverTest&) = delete;
     HoverTest& operator=(const HoverTest&) = delete;
 
@@ -37,8 +41,7 @@ private:
     void onTick(rt::Event& e);
 
     rt::Clip* page_;
-    const rt::DisplayObject* object_;
-    const rt::DisplayObject* target_;
+    std::function<bool()> hit_;
     Action onHit_;
     Repeat repeat_;
 };

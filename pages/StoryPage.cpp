@@ -6,10 +6,13 @@
 
 namespace pages {
 
-void StoryPage::beginSetUp() {
+void StoryPage::beginSetUp(TouchPoints touchPoints) {
     stop();
-    rt::Runtime::current().setTouchPointMode();
+    if (touchPoints == TouchPoints::beforeLanguage)
+        rt::Runtime::current().setTouchPointMode();
     shell::selectLanguage(*this, "textePage" + pageNumber_, langueCourante);
+    if (touchPoints == TouchPoints::afterLanguage)
+        rt::Runtime::current().setTouchPointMode();
 }
 
 void StoryPage::stepNarration(int frame) {

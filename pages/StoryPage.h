@@ -25,7 +25,8 @@ protected:
     // The set-up's first steps, in order: stop on frame 1, per-finger touch points, language
     // selection over the eight narration clips. A page then creates its timers, bounds and
     // flags, hides what shows only later, subscribes its task and checks, hotspots last.
-    void beginSetUp();
+    enum class TouchPoints { beforeLanguage, afterLanguage };
+    void beginSetUp(TouchPoints touchPoints = TouchPoints::beforeLanguage);
 
     // Narration step: all eight narration clips go to `frame` and stop, the hidden ones too.
     void stepNarration(int frame);

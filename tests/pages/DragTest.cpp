@@ -203,3 +203,47 @@ TEST(OrderedChain, OnlyTheFirstLinkMovesUntilItIsAccepted) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DropTests, AHoverTestActsOnceOrOnEveryFrameOfOverlapAsThePageSays) {
+    using Repeat = pages::HoverTest::Repeat;
+    for (auto repeat : {Repeat::once, Repeat::everyFrame}) {
+        int hits = 0;
+        FixtureRun run([&hits, repeat](FixturePage& page) {
+            page.make<pages::HoverTest>(
+                    page, page.child("a"), page.child("zone"), [&hits] { ++hits; }, repeat)
+                .subscribe();
+        });
+        run.on("a").setPosition(620, 120);
+        run.frames(3);
+        EXPECT_EQ(hits, repeat == Repeat::once ? 1 : 3);
+    }
+}
+
+TEST(DropTests, APageTestOfSeveralTargetsTakesTheFirstThatHits) {
+    std::string taken;
+    FixtureRun run([&taken](FixturePage& page) {
+        auto& a = page.child("a");
+        auto& zone = page.child("zone");
+        auto& b = page.child("b");
+        page.make<pages::HoverTest>(
+                page,
+                [&] {
+                    if (pages::dropTest(a, zone))
+                        taken = "zone";
+                    else if (pages::dropTest(a, b))
+                        taken = "b";
+                    return !taken.empty();
+                },
+                [] {})
+            .subscribe();
+    });
+    run.on("a").setScale(2);
+    run.on("a").setPosition(450, 120); // over b and the zone both
+    ASSERT_TRUE(pages::dropTest(run.on("a"), run.on("b")));
+    run.frames(2);
+    EXPECT_EQ(taken, "zone") << "the first target in the page's order did not win";
+}
+
+} // namespace
