@@ -156,6 +156,8 @@ void EventSource::subscribeKeyed(EventType type, ListenerKey key, std::shared_pt
 }
 
 void EventSource::unsubscribeKeyed(EventType type, ListenerKey key) {
+    // The list may hold the last reference to this source: end it only once done here.
+    auto self = weak_from_this().lock();
     if (type == EventType::EnterFrame) {
         auto* state = runtimeState();
         if (!state)
@@ -263,6 +265,7 @@ void EventSource::clearSubscriptions() {
 }
 
 void clearAllSubscriptions() {
+    tickingSources().clear(); // the tick list is gone already
     auto& live = liveSources();
     std::vector<EventSource*> snapshot(live.begin(), live.end());
     for (EventSource* s : snapshot) {
