@@ -119,7 +119,7 @@ const Grammar grammar[] = {
     {"deactivate", Kind::Deactivate, "deactivate"},
     {"accel", Kind::Accel, "accel X Y Z"},
     {"lang", Kind::Lang, "lang CODE"},
-    {"print", Kind::Print, "print NAME"},
+    {"print", Kind::Print, "print TARGET"},
     {"screenshot", Kind::Screenshot, "screenshot FILE.png"},
 };
 
@@ -180,9 +180,7 @@ ScriptCommand parseLine(LineReader& r, int line) {
         c.text = r.word("a language code");
         break;
     case Kind::Print:
-        c.target = r.target("a clip name");
-        if (c.target.isPoint)
-            r.fail("print needs a clip name, not a point");
+        c.target = r.target("a target (X Y or a clip name)");
         break;
     case Kind::Screenshot:
         c.text = r.word("a file name");

@@ -129,7 +129,8 @@ void ScriptRunner::runCommand(const ScriptCommand& c, const std::string& file) {
         rt.setLanguageCode(c.text);
         break;
     case Kind::Print:
-        rt.trace(describe(findTargetClip(rt, c.target.name, file, c.line)));
+        rt.trace(describe(c.target.isPoint ? clipDrawnAt(rt, c.target, file, c.line)
+                                           : findTargetClip(rt, c.target.name, file, c.line)));
         break;
     case Kind::Screenshot: {
         std::string error =

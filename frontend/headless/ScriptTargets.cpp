@@ -24,7 +24,29 @@ void collect(const rt::DisplayObject& o, const std::string& name, std::vector<rt
     }
 }
 
+// Front to back: the last child is drawn on top; a hidden object hides its subtree.
+rt::Clip* topmostAt(const rt::DisplayObject& o, rt::Point p) {
+    const auto& children = o.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (!(*it)->visible() || (*it)->isMask())
+            continue;
+        if (rt::Clip* inner = topmostAt(**it, p))
+            return inner;
+        if (auto* clip = dynamic_cast<rt::Clip*>(it->get()); clip && clip->hitsOwnArt(p))
+            return clip;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+rt::Clip& clipDrawnAt(rt::Runtime& runtime, const ScriptTarget& point, const std::string& file,
+                      int line) {
+    rt::Clip* clip = topmostAt(runtime.stage(), {point.x, point.y});
+    if (!clip)
+        throw ScriptError(file, line, "no clip is drawn at " + point.text());
+    return *clip;
+}
 
 rt::Clip& findTargetClip(rt::Runtime& runtime, const std::string& name, const std::string& file,
                          int line) {

@@ -12,6 +12,9 @@ namespace headless {
 // ScriptError (naming the target and the line) when there is none or more than one.
 rt::Clip& findTargetClip(rt::Runtime& runtime, const std::string& name, const std::string& file,
                          int line);
+// The topmost shown clip whose own art covers the stage point (touchable or not), for print.
+rt::Clip& clipDrawnAt(rt::Runtime& runtime, const ScriptTarget& point, const std::string& file,
+                      int line);
 // The stage point a target means: the point itself, or the centre of the clip's bounding box.
 rt::Point targetPoint(rt::Runtime& runtime, const ScriptTarget& target, const std::string& file,
                       int line);

@@ -42,7 +42,7 @@ const BadLine badLines[] = {
     {"accel 1 2", "accel needs Z (in g)"},
     {"accel 1 2 z", "Z (in g) must be a number, not \"z\""},
     {"lang", "lang needs a language code"},
-    {"print 10 20", "print needs a clip name, not a point"},
+    {"print 10", "print needs the y coordinate"},
     {"screenshot", "screenshot needs a file name"},
 };
 
@@ -146,15 +146,27 @@ const char* recorderScene = R"({"format": 1, "stage": {"width": 200, "height": 2
 
 struct ScriptRun {
     std::vector<std::string> log;
+    std::vector<std::string> trace;
     std::string error;
+};
+
+class TraceLines : public rt::TraceSink {
+public:
+    std::vector<std::string> lines;
+    void traceLine(std::int64_t timeMs, std::string_view line) override {
+        lines.push_back(std::to_string(timeMs) + " " + std::string(line));
+    }
+    void debugLine(std::int64_t, std::string_view) override {}
 };
 
 ScriptRun runScript(const std::string& script) {
     rt::ClassRegistry::instance().add<InputRecorder>("runnerTestRecorder");
     inputLog().clear();
     headless::HeadlessAudio audio(100);
+    TraceLines trace;
     rt::RuntimeOptions options;
     options.audio = &audio;
+    options.trace = &trace;
     rt::Runtime runtime(options);
     runtime.start(rt::parseScene(recorderScene, "recorder.json", "."));
     headless::VirtualClock clock;
@@ -166,6 +178,7 @@ ScriptRun runScript(const std::string& script) {
         run.error = e.what();
     }
     run.log = inputLog();
+    run.trace = trace.lines;
     return run;
 }
 
@@ -219,6 +232,14 @@ TEST(RunnerScript, ATargetThatIsMissingOrAmbiguousStopsTheScriptNamingItAndTheLi
                                    "rec.twin, rec.other.twin)"),
               std::string::npos)
         << ambiguous.error;
+}
+
+TEST(RunnerScript, PrintAtAPointTellsTheTopmostClipDrawnThere) {
+    ScriptRun run = runScript("print 15 15\nprint 190 190\nprint 500 500");
+    EXPECT_EQ(run.trace, (std::vector<std::string>{
+                             "0 clip rec.a frame=1 label=- shown=1 x=10 y=10 sx=1 sy=1 alpha=1",
+                             "0 clip rec frame=1 label=- shown=1 x=0 y=0 sx=1 sy=1 alpha=1"}));
+    EXPECT_EQ(run.error, "s:3: no clip is drawn at 500 500");
 }
 
 TEST(HeadlessAudio, PlaybacksLastTheirLengthFromTheStartOffsetForEveryLoop) {
