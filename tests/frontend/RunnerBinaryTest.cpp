@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -51,7 +52,9 @@ protected:
         ASSERT_TRUE(fs::exists(binary()))
             << "the picturebook binary is not at " << binary() << " (set PB_BINARY)";
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / (std::string("pb-runner-") + info->name());
+        // Several builds may run these tests at once: the process id keeps their files apart.
+        dir = fs::temp_directory_path() /
+              ("pb-runner-" + std::to_string(getpid()) + "-" + info->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

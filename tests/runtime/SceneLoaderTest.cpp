@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -35,7 +37,8 @@ protected:
         for (char& c : name)
             if (c == '/')
                 c = '_';
-        dir = fs::temp_directory_path() / ("pb-scene-" + name);
+        // Several builds may run these tests at once: the process id keeps their files apart.
+        dir = fs::temp_directory_path() / ("pb-scene-" + std::to_string(getpid()) + "-" + name);
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
