@@ -23,15 +23,16 @@ struct EventSource::Listener {
 namespace {
 
 // Every live event source, so that shutdown can break the cycles that subscriptions make.
+// Never destroyed: sources held by statics end after every other static is gone.
 std::unordered_set<EventSource*>& liveSources() {
-    static std::unordered_set<EventSource*> sources;
-    return sources;
+    static auto* sources = new std::unordered_set<EventSource*>;
+    return *sources;
 }
 
 // Sources that hold entries in the runtime's global tick list.
 std::unordered_set<const EventSource*>& tickingSources() {
-    static std::unordered_set<const EventSource*> sources;
-    return sources;
+    static auto* sources = new std::unordered_set<const EventSource*>;
+    return *sources;
 }
 
 Runtime::Impl* runtimeState() {

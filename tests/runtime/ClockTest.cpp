@@ -5,6 +5,7 @@
 #include "runtime/ClassRegistry.h"
 #include "runtime/Loader.h"
 #include "runtime/Sound.h"
+#include "runtime/Stage.h"
 #include "runtime/Timer.h"
 
 #include <set>
@@ -44,6 +45,30 @@ TEST_F(ClockTest, FramesComeAtExactTimesOfTheFrameRate) {
     EXPECT_EQ(runtime->nowUs(), 100000);
     runtime->advanceTo(120000);
     EXPECT_EQ(runtime->nowUs(), 120000) << "the clock goes on between frames";
+}
+
+TEST_F(ClockTest, TheStageTakesTheScenesSizeAndFrameRate) {
+    struct Case {
+        int rate;
+        std::vector<std::int64_t> firstFrames;
+    };
+    for (const Case& c : {Case{24, {41666, 83333, 125000}}, Case{60, {16666, 33333, 50000}},
+                          Case{1, {1000000, 2000000, 3000000}}}) {
+        SceneBuilder s;
+        s.symbol("root");
+        s.data.frameRate = c.rate;
+        s.data.stageWidth = 1024;
+        s.data.stageHeight = 768;
+        restart(options());
+        start(s);
+        EXPECT_EQ(runtime->stage().frameRate(), c.rate);
+        EXPECT_EQ(runtime->stage().stageWidth(), 1024);
+        EXPECT_EQ(runtime->stage().stageHeight(), 768);
+        std::vector<std::int64_t> at;
+        listen(root(), EventType::EnterFrame, &at, [&](Event&) { at.push_back(runtime->nowUs()); });
+        frames(3);
+        EXPECT_EQ(at, c.firstFrames) << c.rate << " frames per second";
+    }
 }
 
 TEST_F(ClockTest, TimersFireAtTheirExactTimeBetweenFrames) {
@@ -119,6 +144,18 @@ TEST_F(ClockTest, OneFrameRunsLoadsThenPlayheadsThenTicks) {
     frames(1);
     EXPECT_EQ(log.joined(), "complete frame2 tick@33");
     EXPECT_EQ(loader->content()->symbolName(), "quit");
+}
+
+TEST_F(ClockTest, AnUnreadableSceneFileNeverCompletes) {
+    auto loader = Loader::create();
+    runtime->stage().addChild(loader);
+    listen(*loader, EventType::Complete, &log, [this](Event&) { log("complete"); });
+    loader->load("no-such-scene");
+    frames(3);
+    EXPECT_EQ(log.joined(), "");
+    EXPECT_EQ(loader->content(), nullptr);
+    ASSERT_EQ(trace.debugLines.size(), 1u);
+    EXPECT_NE(trace.debugLines[0].find("no-such-scene"), std::string::npos) << trace.debugLines[0];
 }
 
 TEST_F(ClockTest, AccelerometerReadingsReachEveryLiveSensorOnlyWhenTheDeviceHasOne) {

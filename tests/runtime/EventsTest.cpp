@@ -134,6 +134,20 @@ TEST_F(EventsTest, TickChangesDuringATickFollowTheDispatchRules) {
     EXPECT_TRUE(root().hasSubscribers(EventType::EnterFrame));
 }
 
+TEST_F(EventsTest, ASourceThatEndsWhileSubscribedToTheTickLeavesTheTickList) {
+    SceneBuilder s;
+    s.symbol("root");
+    start(s);
+    int ticks = 0;
+    {
+        EventSource local; // not shared: nothing holds it when it goes out of scope
+        listen(local, EventType::EnterFrame, &ticks, [&](Event&) { ++ticks; });
+        frames(1);
+    }
+    frames(2);
+    EXPECT_EQ(ticks, 1);
+}
+
 TEST_F(EventsTest, SubscriptionsKeepTheirOwnersAliveUntilTheRuntimeEnds) {
     std::weak_ptr<Object> watched;
     {
