@@ -50,14 +50,6 @@ void unite(std::optional<Rect>& into, const Rect& r) {
     into = Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
-// Content of `o` and its descendants, mapped by `a` (from o's coordinates to the target's).
-void collectBounds(const DisplayObject& o, const Affine& a, std::optional<Rect>& out) {
-    if (auto own = o.ownBounds())
-        unite(out, mapRect(a, *own));
-    for (const auto& c : o.children())
-        collectBounds(*c, localOf(*c).then(a), out);
-}
-
 } // namespace
 
 DisplayObject::DisplayObject() = default;
@@ -69,20 +61,48 @@ DisplayObject::~DisplayObject() {
         mask_->maskedBy_ = nullptr;
 }
 
+// A transform change moves this object's box within its parent's content.
 void DisplayObject::setX(double v) {
     x_ = v;
+    if (parent_)
+        parent_->invalidateBounds();
 }
 void DisplayObject::setY(double v) {
     y_ = v;
+    if (parent_)
+        parent_->invalidateBounds();
 }
 void DisplayObject::setPosition(double x, double y) {
     x_ = x, y_ = y;
+    if (parent_)
+        parent_->invalidateBounds();
 }
 void DisplayObject::setScaleX(double v) {
     scaleX_ = v;
+    if (parent_)
+        parent_->invalidateBounds();
 }
 void DisplayObject::setScaleY(double v) {
     scaleY_ = v;
+    if (parent_)
+        parent_->invalidateBounds();
+}
+
+void DisplayObject::invalidateBounds() {
+    for (DisplayObject* p = this; p && !p->contentDirty_; p = p->parent_)
+        p->contentDirty_ = true;
+}
+
+std::optional<Rect> DisplayObject::contentBounds() const {
+    if (!contentDirty_)
+        return contentCache_;
+    std::optional<Rect> out = ownBounds();
+    for (const auto& c : children_)
+        if (auto inner = c->contentBounds())
+            unite(out, mapRect(localOf(*c), *inner));
+    contentCache_ = out;
+    contentDirty_ = false;
+    return out;
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
@@ -117,10 +137,12 @@ DisplayObject& DisplayObject::addChildAt(std::shared_ptr<DisplayObject> child, i
         if (it != old->children_.end())
             old->children_.erase(it);
         child->parent_ = nullptr;
+        old->invalidateBounds();
     }
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
+    invalidateBounds();
     const bool nowOnStage = child->onStage();
     if (wasOnStage != nowOnStage)
         notifyStage(*child, nowOnStage);
@@ -136,6 +158,7 @@ void DisplayObject::removeChild(DisplayObject& child) {
     std::shared_ptr<DisplayObject> hold = *it; // notified before it may be freed
     children_.erase(it);
     hold->parent_ = nullptr;
+    invalidateBounds();
     if (wasOnStage)
         notifyStage(*hold, false);
 }
@@ -221,10 +244,11 @@ std::optional<Rect> DisplayObject::ownBounds() const {
 }
 
 std::optional<Rect> DisplayObject::bounds(const DisplayObject* space) const {
-    Affine mine = toStage(*this);
-    std::optional<Rect> out;
-    collectBounds(*this, mine, out);
-    if (!out || !space)
+    std::optional<Rect> out = contentBounds();
+    if (!out)
+        return out;
+    out = mapRect(toStage(*this), *out);
+    if (!space)
         return out;
     Affine s = toStage(*space);
     if (s.sx == 0 || s.sy == 0)

@@ -92,6 +92,9 @@ public:
     // of all own content (a clip's box, a shape's circles) used by bounds().
     virtual const Box* art() const { return nullptr; }
     virtual std::optional<Rect> ownBounds() const;
+    // Boxes are cached; a class whose ownBounds() changes by other means than the tree, the
+    // transform, a clip's frame or a shape's drawing calls this.
+    void invalidateBounds();
 
     // Drags. Bounds are in the parent's coordinates and hold the object's origin.
     // A finger's drags end when that finger lifts anywhere, or when the object leaves the stage.
@@ -114,6 +117,11 @@ private:
     std::string name_;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, alpha_ = 1;
     bool visible_ = true, mouseEnabled_ = true, mouseChildren_ = true;
+    // Own art and all descendants' in this object's coordinates; a dirty object's ancestors
+    // are all dirty.
+    std::optional<Rect> contentBounds() const;
+    mutable std::optional<Rect> contentCache_;
+    mutable bool contentDirty_ = true;
     DisplayObject* parent_ = nullptr;
     std::vector<std::shared_ptr<DisplayObject>> children_;
     std::shared_ptr<DisplayObject> mask_;

@@ -7,6 +7,8 @@ namespace rt {
 
 void Graphics::beginFill(std::uint32_t color, double alpha) {
     fills_.push_back({color, alpha, {}});
+    if (owner_)
+        owner_->invalidateBounds();
     open_ = true;
 }
 
@@ -15,6 +17,8 @@ void Graphics::drawCircle(double x, double y, double radius) {
     if (!open_ || radius <= 0)
         return;
     fills_.back().circles.push_back({x, y, radius});
+    if (owner_)
+        owner_->invalidateBounds();
 }
 
 void Graphics::endFill() {
@@ -24,6 +28,8 @@ void Graphics::endFill() {
 void Graphics::clear() {
     fills_.clear();
     open_ = false;
+    if (owner_)
+        owner_->invalidateBounds();
 }
 
 std::optional<Rect> Graphics::bounds() const {
@@ -40,6 +46,10 @@ std::optional<Rect> Graphics::bounds() const {
             out = Rect{x0, y0, x1 - x0, y1 - y0};
         }
     return out;
+}
+
+Shape::Shape() {
+    graphics_.owner_ = this;
 }
 
 std::shared_ptr<Shape> Shape::create() {

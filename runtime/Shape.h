@@ -28,12 +28,15 @@ public:
     std::optional<Rect> bounds() const; // in the shape's coordinates
 
 private:
+    friend class Shape;
     std::vector<Fill> fills_;
     bool open_ = false;
+    DisplayObject* owner_ = nullptr; // told when the drawing changes
 };
 
 class Shape : public DisplayObject {
 public:
+    Shape();
     static std::shared_ptr<Shape> create();
     Graphics& graphics() { return graphics_; }
     const Graphics& graphics() const { return graphics_; }

@@ -128,6 +128,7 @@ void TimelineBuilder::gotoFrame(Clip& clip, int frame) {
     auto hold = clip.weak_from_this().lock();
     auto& state = *clip.timeline_;
     clip.currentFrame_ = frame;
+    clip.invalidateBounds(); // the frame's art may differ
     const std::uint64_t mine = ++state.gotoCount;
     if (clip.symbol().traced && Runtime::exists()) {
         std::string label = clip.currentLabel();

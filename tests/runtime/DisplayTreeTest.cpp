@@ -3,6 +3,8 @@
 
 #include "runtime/Shape.h"
 
+#include <random>
+
 namespace rt::test {
 namespace {
 
@@ -169,6 +171,105 @@ TEST_F(BoundsTest, ShapeCirclesMakeTheBoxAndAMaskKeepsItsOwnTransform) {
     EXPECT_DOUBLE_EQ(b->width, 30);
     mask->graphics().clear();
     EXPECT_FALSE(mask->bounds());
+}
+
+// Bounds worked out from scratch through the public tree, for checking the cached ones.
+std::optional<Rect> referenceBounds(const DisplayObject& o) {
+    std::optional<Rect> out;
+    auto add = [&](Rect local, const DisplayObject& in) {
+        Point a = in.localToGlobal({local.x, local.y});
+        Point b = in.localToGlobal({local.right(), local.bottom()});
+        Rect r{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+        if (!out)
+            out = r;
+        else {
+            double x0 = std::min(out->x, r.x), y0 = std::min(out->y, r.y);
+            out = Rect{x0, y0, std::max(out->right(), r.right()) - x0,
+                       std::max(out->bottom(), r.bottom()) - y0};
+        }
+    };
+    std::function<void(const DisplayObject&)> walk = [&](const DisplayObject& d) {
+        if (auto own = d.ownBounds())
+            add(*own, d);
+        for (const auto& c : d.children())
+            walk(*c);
+    };
+    walk(o);
+    return out;
+}
+
+TEST_F(DisplayTreeTest, CachedBoundsFollowEveryKindOfChange) {
+    SceneBuilder s;
+    s.symbol("root");
+    s.symbol("blink", 2).autoplay = false;
+    s.box("blink", {0, 0, 30, 10}, 1, 1); // frame 2 shows nothing
+    start(s);
+    std::vector<std::shared_ptr<DisplayObject>> nodes;
+    for (int i = 0; i < 6; ++i)
+        nodes.push_back(runtime->createClip("blink"));
+    for (int i = 0; i < 2; ++i)
+        nodes.push_back(Shape::create());
+    for (auto& n : nodes)
+        root().addChild(n);
+    std::mt19937 random(12345);
+    auto pick = [&] { return nodes[random() % nodes.size()]; };
+    auto value = [&] { return static_cast<double>(random() % 200) - 100; };
+    for (int step = 0; step < 2000; ++step) {
+        auto n = pick();
+        std::string change;
+        switch (random() % 7) {
+        case 0:
+            change = "move";
+            n->setPosition(value(), value());
+            break;
+        case 1:
+            change = "scale";
+            n->setScaleX(value() / 50);
+            break;
+        case 2: {
+            change = "reparent";
+            auto p = pick();
+            if (p != n && !n->contains(*p))
+                p->addChild(n);
+            break;
+        }
+        case 3:
+            change = "remove";
+            if (n->parent() && n->parent() != &root())
+                n->parent()->removeChild(*n);
+            else
+                root().addChild(n);
+            break;
+        case 4:
+            change = "frame";
+            if (auto* c = dynamic_cast<Clip*>(n.get()))
+                c->gotoAndStop(c->currentFrame() == 1 ? 2 : 1);
+            break;
+        case 5:
+            change = "draw";
+            if (auto* sh = dynamic_cast<Shape*>(n.get())) {
+                sh->graphics().beginFill(0);
+                sh->graphics().drawCircle(value(), value(), 5 + random() % 20);
+            }
+            break;
+        case 6:
+            change = "clear";
+            if (auto* sh = dynamic_cast<Shape*>(n.get()))
+                sh->graphics().clear();
+            break;
+        }
+        for (auto& m : nodes) {
+            auto got = m->bounds();
+            auto want = referenceBounds(*m);
+            ASSERT_EQ(got.has_value(), want.has_value()) << "step " << step << " after " << change;
+            if (!got)
+                continue;
+            ASSERT_NEAR(got->x, want->x, 1e-9) << "step " << step << " after " << change;
+            ASSERT_NEAR(got->y, want->y, 1e-9) << "step " << step << " after " << change;
+            ASSERT_NEAR(got->width, want->width, 1e-9) << "step " << step << " after " << change;
+            ASSERT_NEAR(got->height, want->height, 1e-9) << "step " << step << " after " << change;
+        }
+    }
 }
 
 } // namespace
