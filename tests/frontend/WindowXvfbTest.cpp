@@ -98,10 +98,16 @@ TEST(WindowXvfb, MouseClickOnTheFirstStoryButtonOpensTheStory) {
     auto trace = dir / "trace.txt", log = dir / "log.txt", status = dir / "status.txt";
     auto script = dir / "session.sh";
     int x = static_cast<int>(std::lround(target->x)), y = static_cast<int>(std::lround(target->y));
-    // Every wait is bounded, so that a broken app fails the test instead of hanging it. Leak
-    // checks of X and D-Bus libraries are not this test's business (ASan builds).
+    // D-Bus, which SDL starts on X, keeps a buffer until exit; leak checks (ASan builds) pass
+    // over it and still look at everything else.
+    auto suppressions = dir / "lsan.supp";
+    std::ofstream(suppressions) << "leak:libdbus-1.so\n";
+    // Every wait is bounded, so that a broken app fails the test instead of hanging it. The
+    // tests' environment asks SDL for its dummy video driver; this window must be a real X one.
     std::ofstream(script) << "set -u\n"
-                          << "export ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy\n"
+                          << "unset SDL_VIDEODRIVER\n"
+                          << "export LSAN_OPTIONS=suppressions='" << suppressions.string()
+                          << "' SDL_AUDIODRIVER=dummy\n"
                           << "'" << binary << "' --lang en --trace '" << trace.string() << "' &\n"
                           << "app=$!\n"
                           << "win=$(timeout 30 xdotool search --sync --name 'Picture Book' | "
