@@ -37,6 +37,9 @@ std::shared_ptr<Clip> TimelineBuilder::create(const std::shared_ptr<const SceneD
                                      "\" is bound to the class \"" + symbol->className +
                                      "\", which the app did not register");
         clip = registry.create(symbol->className);
+        if (!clip)
+            throw std::runtime_error(scene->file + ": the class \"" + symbol->className +
+                                     "\" of symbol \"" + symbolName + "\" made no clip");
     } else {
         clip = std::make_shared<Clip>();
     }
