@@ -3,6 +3,7 @@
 #include "SceneLoader.h"
 
 #include "ClassRegistry.h"
+#include "Config.h"
 #include "SceneJson.h"
 
 #include <algorithm>
@@ -96,7 +97,7 @@ std::pair<int, int> frameSpan(const Document& doc, const Json& value, int limit)
 std::uint32_t readColor(const ObjectReader& r) {
     auto text = r.string("color");
     if (!text)
-        return 0x808080;
+        return Box{}.color;
     bool ok = text->size() == 7 && (*text)[0] == '#';
     std::uint32_t value = 0;
     if (ok) {
@@ -116,8 +117,8 @@ public:
     std::map<std::string, WrittenTemplate> templates;
 
     struct MainPart {
-        double stageWidth = 1280, stageHeight = 800;
-        int frameRate = 30;
+        double stageWidth = config::stageWidth, stageHeight = config::stageHeight;
+        int frameRate = config::frameRate;
         std::string root;
         SourcePlace rootPlace;
     } main;
@@ -167,8 +168,9 @@ private:
                 r.fail(key, inQuotes(key) + " must be greater than 0");
             return v.value_or(fallback);
         };
-        double w = positive("width", 1280), h = positive("height", 800);
-        int rate = r.integer("frameRate", 1, 1000).value_or(30);
+        double w = positive("width", config::stageWidth);
+        double h = positive("height", config::stageHeight);
+        int rate = r.integer("frameRate", 1, 1000).value_or(config::frameRate);
         if (isMain) // the stage of an included file has no say
             main.stageWidth = w, main.stageHeight = h, main.frameRate = rate;
     }
