@@ -30,7 +30,7 @@ void FileTrace::traceLine(std::int64_t timeMs, std::string_view line) {
 
 void FileTrace::debugLine(std::int64_t timeMs, std::string_view line) {
     if (debug_)
-        std::fprintf(stderr, "%lld %.*s\n", static_cast<long long>(timeMs),
+        std::fprintf(stderr, "%lld debug %.*s\n", static_cast<long long>(timeMs),
                      static_cast<int>(line.size()), line.data());
 }
 
