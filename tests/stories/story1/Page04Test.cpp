@@ -66,3 +66,24 @@ TEST(Story1Page04, TheProbeStartsAwayFromEveryCheckpoint) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace story1test;
+
+TEST(Story1Page04, AHotspotCutBySendingTheAppAwayStaysHiddenUntilTheNextVisit) {
+    Story1 app;
+    app.toPage(4);
+    auto& page = app.pageAs<page04_147>(4);
+    app.tap(page.child("ACTlapinPage04"));
+    app.runtime().deactivate();
+    app.wait(3000);
+    EXPECT_FALSE(page.child("ACTlapinPage04").visible());
+    traceThrough(app, {1, 2, 3});
+    EXPECT_EQ(page.i, 3) << "painting stopped working after the sounds were cut";
+    app.previous();
+    app.next();
+    EXPECT_TRUE(app.on(4, "ACTlapinPage04").visible()) << "a new visit did not show it";
+}
+
+} // namespace

@@ -72,3 +72,37 @@ TEST(Story1Page06, TheOffSwitchStopsOnlyTheNewestGrimaceAndItsHotspotStaysHidden
 }
 
 } // namespace
+
+namespace {
+
+using namespace story1test;
+
+TEST(Story1Page06, SwitchingOnAgainRestartsTheLightsAndBothSounds) {
+    Story1 app;
+    app.toPage(6);
+    auto& page = app.pageAs<page06_211>(6);
+    auto& garland = page.child("guirlandeLumineuse");
+    switchLightsOn(app);
+    app.frames(4);
+    ASSERT_GT(garland.currentFrame(), 2);
+    const auto before = app.mark();
+    switchLightsOn(app);
+    EXPECT_EQ(garland.currentFrame(), 2) << "the light animation did not restart";
+    EXPECT_TRUE(page.child("interupteur02").visible());
+    EXPECT_EQ(app.startsOf("interrupteur", before), 1);
+    EXPECT_EQ(app.startsOf("grimace", before), 1);
+}
+
+TEST(Story1Page06, LeavingForTheMenuDuringTheDelayStillEndsTheChapterThere) {
+    Story1 app;
+    app.toPage(6);
+    switchLightsOn(app);
+    app.frames(1);
+    app.next();
+    ASSERT_EQ(app.root().currentLabel(), "mainMenu");
+    const auto before = app.mark();
+    app.wait(800);
+    EXPECT_EQ(app.startsOf("finChapitre", before), 1) << "finChapitre not heard over the menu";
+}
+
+} // namespace
