@@ -6,6 +6,7 @@
 #include "runtime/Events.h"
 
 #include <stdexcept>
+#include <string>
 #include <typeinfo>
 
 namespace pages {
