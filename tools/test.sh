@@ -10,9 +10,12 @@ export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software
 pb_install_packages
 pb_make_sounds
 
+# A failure in the first run still lets the sanitizer run report its own findings.
+status=0
 pb_build "$pb_root/build" -DPB_WERROR=ON
-ctest --test-dir "$pb_root/build" --output-on-failure -j"$(nproc)"
+ctest --test-dir "$pb_root/build" --output-on-failure -j"$(nproc)" || status=1
 
 # Benchmarks under the sanitizers would measure nothing; leave them out there.
 pb_build "$pb_root/build-asan" -DPB_WERROR=ON -DPB_SANITIZE=ON -DPB_BENCH=OFF
-ctest --test-dir "$pb_root/build-asan" --output-on-failure -j"$(nproc)"
+ctest --test-dir "$pb_root/build-asan" --output-on-failure -j"$(nproc)" || status=1
+exit "$status"
