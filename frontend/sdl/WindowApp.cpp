@@ -101,6 +101,10 @@ void WindowApp::open() {
                                  image_.width, image_.height);
     if (!texture_)
         sdlFailure("cannot make the stage texture");
+    // Making an OpenGL renderer re-creates the window, which hides and shows it: that is no
+    // trip to the background, so the window's own start-up events are dropped.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
     startTicks_ = config_.clock ? 0 : steadyMicros();
 }
 

@@ -139,6 +139,10 @@ TEST(WindowXvfb, MouseClickOnTheFirstStoryButtonOpensTheStory) {
                         << " did not open story 1 (no story sound, no story frame); trace:\n"
                         << traceText << "\noutput:\n"
                         << logText;
+    EXPECT_EQ(traceText.find("stopall"), std::string::npos)
+        << "the app was told it went to the background (it stopped every sound) though the "
+           "window only opened and was clicked; trace:\n"
+        << traceText;
     EXPECT_EQ(readFile(status), "0\n") << "the app did not end cleanly when told to; output:\n"
                                        << logText;
     std::filesystem::remove_all(dir);
