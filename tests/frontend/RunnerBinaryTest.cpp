@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -150,6 +151,45 @@ TEST_F(RunnerBinary, AMissingSoundWithoutOneLengthForAllEndsAtOnce) {
     Result r = runDemo("wait 50\ntap bell\n", {"--assets", dir.string()});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "50 sound start 1 demo/bell-en.mp3\n50 sound end 1\n");
+}
+
+// Writes `samples` of silence as a 16-bit mono WAV at 44.1 kHz.
+void writeSilentWav(const fs::path& file, int samples) {
+    auto le = [](std::ofstream& out, std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out.put(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    std::ofstream out(file, std::ios::binary);
+    const std::uint32_t dataBytes = static_cast<std::uint32_t>(samples) * 2;
+    out << "RIFF";
+    le(out, 36 + dataBytes, 4);
+    out << "WAVEfmt ";
+    le(out, 16, 4);
+    le(out, 1, 2);         // PCM
+    le(out, 1, 2);         // mono
+    le(out, 44100, 4);     // samples a second
+    le(out, 44100 * 2, 4); // bytes a second
+    le(out, 2, 2);
+    le(out, 16, 2);
+    out << "data";
+    le(out, dataBytes, 4);
+    for (int i = 0; i < samples; ++i)
+        le(out, 0, 2);
+}
+
+TEST_F(RunnerBinary, ASoundLastsItsFilesDecodedLength) {
+    if (std::system("command -v lame > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "lame is not installed: no MP3 to measure";
+    fs::create_directories(dir / "assets/demo");
+    writeSilentWav(dir / "bell.wav", 44100 * 3 / 2);
+    std::string encode = "lame --quiet -b 64 " + quote((dir / "bell.wav").string()) + " " +
+                         quote((dir / "assets/demo/bell-en.mp3").string());
+    ASSERT_EQ(std::system(encode.c_str()), 0) << "lame could not encode the test sound";
+    Result r = runDemo("wait 100\ntap bell\nwait 3000\n", {"--assets", (dir / "assets").string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "100 sound start 1 demo/bell-en.mp3\n1000 frame demo_root 2 timerDone\n"
+                     "1600 sound end 1\n")
+        << "a sound of 1.5 s started at 100 ms ends at 1600 ms";
 }
 
 TEST_F(RunnerBinary, TheScriptCanComeFromStandardInput) {
