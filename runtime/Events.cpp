@@ -5,6 +5,7 @@
 #include "RuntimeState.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
@@ -224,6 +225,9 @@ void EventSource::dispatch(Event& event) {
     // Keep this source alive whatever the handlers do; handlers added now wait for the next
     // dispatch because only the first `count` listeners are visited.
     auto self = weak_from_this().lock();
+    std::optional<CallGuard> guard; // what handlers remove is freed after the dispatch
+    if (auto* state = runtimeState())
+        guard.emplace(*state);
     const std::size_t count = listeners_.size();
     ++dispatchDepth_;
     try {

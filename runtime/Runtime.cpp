@@ -61,6 +61,7 @@ Runtime::~Runtime() {
     impl_->fingers.clear();
     impl_->pointerDownPath.clear();
     impl_->advancing.clear();
+    impl_->graveyard.clear();
     clearAllSubscriptions();
     impl_->root.reset();
     stage_.reset();

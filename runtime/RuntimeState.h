@@ -86,6 +86,9 @@ struct Runtime::Impl {
 
     std::vector<std::shared_ptr<Clip>> advancing; // reused every frame
     int callDepth = 0;                            // nesting of public input and clock calls
+    // Children that a goto removed, freed once the outermost call returns: nothing is freed
+    // in the middle of a dispatch.
+    std::vector<std::shared_ptr<Object>> graveyard;
 
     void schedule(std::int64_t timeUs, DueEvent::Kind kind, std::shared_ptr<Object> object,
                   std::uint64_t generation);
@@ -104,7 +107,12 @@ struct Runtime::Impl {
 class CallGuard {
 public:
     explicit CallGuard(Runtime::Impl& state) : state_(state) { ++state_.callDepth; }
-    ~CallGuard() { --state_.callDepth; }
+    ~CallGuard() {
+        if (--state_.callDepth == 0 && !state_.graveyard.empty()) {
+            auto gone = std::move(state_.graveyard);
+            state_.graveyard.clear();
+        }
+    }
     CallGuard(const CallGuard&) = delete;
     CallGuard& operator=(const CallGuard&) = delete;
 

@@ -3,6 +3,7 @@
 
 #include "ClassRegistry.h"
 #include "Runtime.h"
+#include "RuntimeState.h"
 
 #include <stdexcept>
 #include <string>
@@ -150,6 +151,11 @@ void TimelineBuilder::gotoFrame(Clip& clip, int frame) {
     });
     for (auto& c : leaving)
         clip.removeChild(*c);
+    if (Runtime::exists() && Runtime::current().state()->callDepth > 0) {
+        auto& graveyard = Runtime::current().state()->graveyard;
+        for (auto& c : leaving)
+            graveyard.push_back(std::move(c));
+    }
     leaving.clear();
 
     for (std::size_t i = 0; i < placements.size(); ++i) {

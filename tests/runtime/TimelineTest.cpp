@@ -291,6 +291,28 @@ TEST_F(TimelineTest, GotoInsideAScriptBuildsTheNewFrameBeforeReturning) {
     EXPECT_EQ(seen, nullptr) << "the goto had removed page2 before it returned";
 }
 
+TEST_F(TimelineTest, ChildrenAGotoRemovesLiveUntilTheHandlerThatMadeItReturns) {
+    SceneBuilder s;
+    s.symbol("root", 2).autoplay = false;
+    s.symbol("page");
+    s.box("page", {0, 0, 100, 100});
+    s.place("root", "page", "page", 1, 1);
+    start(s);
+    Clip* page = &clip("page");
+    std::weak_ptr<Object> watch = page->weak_from_this();
+    bool aliveAfterGoto = false;
+    int tag = 0;
+    // Held by nobody but the tree: no keep-alive, a raw pointer.
+    listen(root(), EventType::TouchBegin, &tag, [&](Event&) {
+        root().gotoAndStop(2);
+        aliveAfterGoto = !watch.expired() && page->name() == "page";
+    });
+    runtime->touchDown(1, 10, 10);
+    EXPECT_TRUE(aliveAfterGoto) << "nothing may be freed in the middle of a dispatch";
+    runtime->touchUp(1, 10, 10); // the finger held what it pressed until now
+    EXPECT_TRUE(watch.expired()) << "once the touch is handled the removed page is freed";
+}
+
 TEST_F(TimelineTest, TracedClipsReportFrameChanges) {
     SceneBuilder s;
     s.symbol("root", 1);
