@@ -36,6 +36,18 @@ std::unordered_set<const EventSource*>& tickingSources() {
     return *sources;
 }
 
+// Takes the removed entries out of a list. The caller drops them after the list is whole
+// again: an owner's destructor may reach back into the list.
+template <class L>
+std::vector<std::shared_ptr<L>> takeRemoved(std::vector<std::shared_ptr<L>>& list) {
+    std::vector<std::shared_ptr<L>> dead;
+    for (auto& l : list)
+        if (l->removed)
+            dead.push_back(std::move(l));
+    std::erase_if(list, [](const auto& l) { return !l; });
+    return dead;
+}
+
 Runtime::Impl* runtimeState() {
     return Runtime::exists() ? Runtime::current().state() : nullptr;
 }
@@ -164,14 +176,15 @@ void EventSource::unsubscribeKeyed(EventType type, ListenerKey key) {
         auto* state = runtimeState();
         if (!state)
             return;
+        std::vector<std::shared_ptr<Object>> released; // dropped after the loop
         for (auto& t : state->ticks)
             if (!t->removed && t->source == this && t->key == key) {
                 t->removed = true;
                 state->tickTombstones = true;
                 if (state->tickDepth == 0) {
                     // Release the owner now rather than at the next tick.
-                    t->keepAlive.reset();
-                    t->sourceAlive.reset();
+                    released.push_back(std::move(t->keepAlive));
+                    released.push_back(std::move(t->sourceAlive));
                 }
             }
         return;
@@ -182,7 +195,7 @@ void EventSource::unsubscribeKeyed(EventType type, ListenerKey key) {
             hasTombstones_ = true;
         }
     if (dispatchDepth_ == 0 && hasTombstones_) {
-        std::erase_if(listeners_, [](const auto& l) { return l->removed; });
+        auto dead = takeRemoved(listeners_); // dropped once the list is whole again
         hasTombstones_ = false;
     }
 }
@@ -242,7 +255,7 @@ void EventSource::dispatch(Event& event) {
         throw;
     }
     if (--dispatchDepth_ == 0 && hasTombstones_) {
-        std::erase_if(listeners_, [](const auto& l) { return l->removed; });
+        auto dead = takeRemoved(listeners_); // dropped once the list is whole again
         hasTombstones_ = false;
     }
 }
@@ -302,11 +315,7 @@ void dispatchTick(Runtime& runtime) {
     if (--state.tickDepth == 0 && state.tickTombstones) {
         // Move the dead entries out before they drop their owners: an owner's destructor may
         // touch the list.
-        std::vector<std::shared_ptr<TickListener>> dead;
-        for (auto& t : state.ticks)
-            if (t->removed)
-                dead.push_back(std::move(t));
-        std::erase_if(state.ticks, [](const auto& t) { return !t; });
+        auto dead = takeRemoved(state.ticks);
         state.tickTombstones = false;
         for (auto& t : dead)
             if (t->source)
