@@ -4,7 +4,10 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
-pb_install_packages
-pb_build "$pb_root/build" >&2
-pb_make_sounds
+# Set-up talk goes to stderr: stdout is the app's own (the headless trace).
+{
+    pb_install_packages
+    pb_build "$pb_root/build"
+    pb_make_sounds
+} >&2
 exec "$pb_root/build/picturebook" "$@"
