@@ -17,10 +17,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// PB_BINARY in the environment wins (to test another build), then the build's own binary.
 fs::path binary() {
     if (const char* b = std::getenv("PB_BINARY"))
         return b;
+#ifdef PB_BINARY_PATH
+    return PB_BINARY_PATH;
+#else
     return fs::current_path() / "../../picturebook"; // ctest runs in build/tests/frontend
+#endif
 }
 
 const fs::path demoScene = fs::path(PB_ASSETS_DIR) / "demo" / "demo.json";
