@@ -4,6 +4,7 @@
 
 #include "ScriptTargets.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace headless {
@@ -14,7 +15,10 @@ void VirtualClock::runUntil(rt::Runtime& runtime, std::int64_t timeUs) {
         std::int64_t step = std::min(timeUs, runtime.nextFrameUs());
         if (step <= runtime.nowUs())
             step = timeUs;
+        const std::int64_t before = runtime.nowUs();
         runtime.advanceTo(step);
+        if (runtime.nowUs() == before)
+            break; // a clock that cannot move must not hang the run
     }
 }
 
