@@ -2,48 +2,29 @@
 #include "stories/StoryClasses.h"
 
 #include "runtime/ClassRegistry.h"
-#include "shell/LanguageSelection.h"
+#include "stories/PageChildren.h"
 #include "stories/story1/page01_61.h"
 #include "stories/story1/page02_84.h"
 #include "stories/story1/page03_120.h"
 #include "stories/story1/page04_147.h"
 #include "stories/story1/page05_185.h"
 #include "stories/story1/page06_211.h"
-
-#include <cstdio>
-#include <string>
-#include <vector>
+#if __has_include("stories/story2/Story2Classes.h")
+#include "stories/story2/Story2Classes.h"
+#endif
+#if __has_include("stories/story3/Story3Classes.h")
+#include "stories/story3/Story3Classes.h"
+#endif
+#if __has_include("stories/story4/Story4Classes.h")
+#include "stories/story4/Story4Classes.h"
+#endif
+#if __has_include("stories/story5/Story5Classes.h")
+#include "stories/story5/Story5Classes.h"
+#endif
 
 namespace stories {
 
 namespace {
-
-// The clips every story page holds: eight narration clips, the bubble, the rewards.
-std::vector<std::string> pageChildren(const std::string& page, std::vector<std::string> own) {
-    for (auto suffix : shell::languageSuffixes)
-        own.push_back("textePage" + page + std::string(suffix));
-    own.push_back("bullePage" + page);
-    own.insert(own.end(), {"starWin", "starWin2", "next_arrow_indication"});
-    return own;
-}
-
-// name01 .. nameN (or name1 .. nameN without padding).
-std::vector<std::string> numbered(const char* format, int count) {
-    std::vector<std::string> names;
-    for (int n = 1; n <= count; ++n) {
-        char name[64];
-        std::snprintf(name, sizeof name, format, n);
-        names.emplace_back(name);
-    }
-    return names;
-}
-
-std::vector<std::string> joined(std::vector<std::vector<std::string>> parts) {
-    std::vector<std::string> all;
-    for (auto& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
 
 void registerStory1() {
     auto& registry = rt::ClassRegistry::instance();
@@ -93,6 +74,18 @@ void registerStory1() {
 
 void registerClasses() {
     registerStory1();
+#if __has_include("stories/story2/Story2Classes.h")
+    registerStory2();
+#endif
+#if __has_include("stories/story3/Story3Classes.h")
+    registerStory3();
+#endif
+#if __has_include("stories/story4/Story4Classes.h")
+    registerStory4();
+#endif
+#if __has_include("stories/story5/Story5Classes.h")
+    registerStory5();
+#endif
 }
 
 } // namespace stories
