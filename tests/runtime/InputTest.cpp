@@ -30,6 +30,8 @@ protected:
         s.symbol("page");
         s.symbol("button");
         s.box("button", {0, 0, 100, 100});
+        s.symbol("zone", 2).autoplay = false;
+        s.box("zone", {0, 0, 300, 300}, 1, 1); // frame 2 holds nothing
         s.place("root", "back", "back");
         s.place("root", "page", "page");
         s.place("page", "button", "button").x = 100;
@@ -119,6 +121,12 @@ TEST_F(InputTest, EmptyFramesAndMasksTakeNoTouches) {
     empty->setName("empty");
     root().addChild(empty);
     EXPECT_EQ(targetAt(120, 120), "button");
+    auto zone = runtime->createClip("zone");
+    zone->setName("zone");
+    root().addChild(zone);
+    EXPECT_EQ(targetAt(120, 120), "zone");
+    zone->gotoAndStop(2);
+    EXPECT_EQ(targetAt(120, 120), "button") << "a clip on its empty frame takes no touches";
 }
 
 TEST_F(InputTest, EventsBubbleFromTheTargetToTheStageAlongAPathFixedBeforeHandlersRun) {
