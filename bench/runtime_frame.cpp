@@ -1,0 +1,101 @@
+// Cost of the runtime's frame loop on the app's own screens: an idle frame of the main menu
+// (snowflakes playing, the title waiting) and of story 1 page 2 (its per-frame drop tests), and
+// one finger drag step there. Instruction counts: valgrind --tool=callgrind on this program.
+#include "app/PictureBook.h"
+#include "runtime/Runtime.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+class QuietAudio : public rt::AudioBackend {
+public:
+    int load(const std::string&) override { return 0; }
+    rt::PlayResult play(int, double, int, double) override { return {next_++, 1'000'000}; }
+    void setVolume(int, double) override {}
+    void stop(int) override {}
+    void stopAll() override {}
+
+private:
+    int next_ = 1;
+};
+
+// The app started and brought to a screen by a few scripted steps.
+struct RunningApp {
+    QuietAudio audio;
+    std::unique_ptr<rt::Runtime> runtime;
+
+    RunningApp() {
+        app::registerClasses();
+        app::resetStatics();
+        rt::RuntimeOptions options;
+        options.assetsDir = PB_ASSETS_DIR;
+        options.audio = &audio;
+        runtime = std::make_unique<rt::Runtime>(options);
+        runtime->start(std::filesystem::path(PB_ASSETS_DIR) / app::mainScene);
+        runFor(3000); // past the logo
+    }
+    void runFor(std::int64_t ms) { runtime->advanceTo(runtime->nowUs() + ms * 1000); }
+    void nextFrame() { runtime->advanceTo(runtime->nextFrameUs()); }
+    void tapAtCentreOf(const char* path) {
+        auto box = runtime->root().find(path)->bounds();
+        double x = box->x + box->width / 2, y = box->y + box->height / 2;
+        runtime->touchDown(1, x, y);
+        nextFrame();
+        runtime->touchUp(1, x, y);
+        nextFrame();
+    }
+};
+
+void BM_IdleFrameMainMenu(benchmark::State& state) {
+    RunningApp app;
+    for (auto _ : state)
+        app.nextFrame();
+}
+BENCHMARK(BM_IdleFrameMainMenu);
+
+void BM_IdleFrameBaublesPage(benchmark::State& state) {
+    RunningApp app;
+    app.tapAtCentreOf("mainMenuClip.Histoire001");
+    app.runFor(100);
+    auto box = app.runtime->root().find("nextBtn")->bounds();
+    app.runtime->pointerDown(box->x + 1, box->y + 1);
+    app.runtime->pointerUp(box->x + 1, box->y + 1);
+    app.runFor(100);
+    for (auto _ : state)
+        app.nextFrame();
+}
+BENCHMARK(BM_IdleFrameBaublesPage);
+
+void BM_DragStepBaublesPage(benchmark::State& state) {
+    RunningApp app;
+    app.tapAtCentreOf("mainMenuClip.Histoire001");
+    app.runFor(100);
+    auto next = app.runtime->root().find("nextBtn")->bounds();
+    app.runtime->pointerDown(next->x + 1, next->y + 1);
+    app.runtime->pointerUp(next->x + 1, next->y + 1);
+    app.runFor(100);
+    auto box = app.runtime->root().find("histoire001Clip.page02_84.boule1");
+    auto b = box ? box->bounds() : std::nullopt;
+    if (!b) {
+        state.SkipWithError("no bauble on page 2");
+        return;
+    }
+    double x = b->x + b->width / 2, y = b->y + b->height / 2;
+    app.runtime->touchDown(1, x, y);
+    double dx = 1;
+    for (auto _ : state) {
+        x += dx;
+        if (x > b->x + 40 || x < b->x)
+            dx = -dx;
+        app.runtime->touchMove(1, x, y);
+        app.nextFrame();
+    }
+}
+BENCHMARK(BM_DragStepBaublesPage);
+
+} // namespace
