@@ -15,6 +15,12 @@ status=0
 pb_build "$pb_root/build" -DPB_WERROR=ON
 ctest --test-dir "$pb_root/build" --output-on-failure -j"$(nproc)" || status=1
 
+# Each benchmark once, briefly: they must keep running (their figures are read by hand).
+for bench in "$pb_root"/build/bench/bench_*; do
+    [ -x "$bench" ] || continue
+    "$bench" --benchmark_min_time=0.01 >/dev/null || { echo "benchmark failed: $bench" >&2; status=1; }
+done
+
 # Benchmarks under the sanitizers would measure nothing; leave them out there.
 pb_build "$pb_root/build-asan" -DPB_WERROR=ON -DPB_SANITIZE=ON -DPB_BENCH=OFF
 ctest --test-dir "$pb_root/build-asan" --output-on-failure -j"$(nproc)" || status=1
