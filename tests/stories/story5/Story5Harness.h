@@ -1,0 +1,142 @@
+// The whole app in-process, opened on story 5, with a way to reach each of its pages and the
+// child's way of doing each page's task.
+#pragma once
+
+#include "tests/pages/PageHarness.h"
+
+#include "runtime/Clip.h"
+#include "runtime/Shape.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace story5test {
+
+inline constexpr std::array<const char*, 6> pageNames = {"page01_691", "page02_726", "page03_759",
+                                                         "page04_776", "page05_793", "page06_827"};
+inline constexpr std::array<const char*, 8> languages = {"FR", "EN", "DE", "ES",
+                                                         "IT", "JA", "KO", "ZH"};
+
+class Story5 : public pagetest::Run {
+public:
+    explicit Story5(pagetest::RunOptions options = {}) : Run(std::move(options)) {
+        for (int k = 0; k < 300 && root().currentLabel() != "mainMenu"; ++k)
+            frames(1);
+        tap(root().child("mainMenuClip.Histoire005"));
+        frames(1);
+    }
+
+    rt::Clip& story() { return root().child("histoire005Clip"); }
+    rt::Clip& page(int number) { return story().child(pageNames[number - 1]); }
+    template <class T>
+    T& pageAs(int number) {
+        return story().childAs<T>(pageNames[number - 1]);
+    }
+    rt::Clip& on(int number, std::string_view path) { return page(number).child(path); }
+
+    void next() { tap(root().child("nextBtn")); }
+    void previous() { tap(root().child("prevBtn")); }
+    void toPage(int number) {
+        while (story().currentFrame() < number)
+            next();
+        frames(1);
+    }
+    // The frame that all eight narration clips show, or -1 when they differ.
+    int narrationFrame(int number) {
+        const std::string stem = "textePage0" + std::to_string(number);
+        const int first = on(number, stem + "FR").currentFrame();
+        for (auto suffix : languages)
+            if (on(number, stem + suffix).currentFrame() != first)
+                return -1;
+        return first;
+    }
+    bool rewarded(int number) {
+        return on(number, "starWin").currentFrame() > 1 ||
+               on(number, "next_arrow_indication").currentFrame() > 1;
+    }
+    // Puts `object` so that its box starts `gap` pixels right of `target`'s box (a negative gap
+    // overlaps by that much), level with it.
+    void placeRightOf(rt::DisplayObject& object, const rt::DisplayObject& target, double gap) {
+        const auto box = *object.bounds();
+        const auto goal = *target.bounds();
+        object.setPosition(object.x() + goal.x + goal.width + gap - box.x,
+                           object.y() + goal.y - box.y);
+    }
+};
+
+// Run options where the named sounds last their own length (ms) and the others 1000 ms.
+inline pagetest::RunOptions soundLengths(std::map<std::string, std::int64_t> lengthsMs,
+                                         std::string language = "en") {
+    pagetest::RunOptions options;
+    options.lengthsMs = std::move(lengthsMs);
+    options.language = std::move(language);
+    return options;
+}
+
+inline std::string colision(int n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "colision%02d", n);
+    return name;
+}
+
+// Every disc painted into a tracing page's mask, fill by fill.
+inline int discCount(const rt::Shape& mask) {
+    int count = 0;
+    for (const auto& fill : mask.graphics().fills())
+        count += static_cast<int>(fill.circles.size());
+    return count;
+}
+
+// One stroke of the primary finger through the centres of checkpoints `order`, a frame apart.
+inline void rubThrough(Story5& app, const std::vector<int>& order) {
+    auto& rt = app.runtime();
+    auto p = app.centreOf(app.on(2, colision(order.front())));
+    rt.touchDown(1, p.x, p.y);
+    app.frames(1);
+    for (int n : order) {
+        p = app.centreOf(app.on(2, colision(n)));
+        rt.touchMove(1, p.x, p.y);
+        app.frames(1);
+    }
+    rt.touchUp(1, p.x, p.y);
+}
+
+inline std::vector<int> allCheckpoints() {
+    return {1, 2, 3, 4, 5, 6, 7, 8, 9};
+}
+
+inline void setOutShoes(Story5& app) {
+    for (const char* shoe : {"soulierJaune", "soulierMarron", "soulierRouge"})
+        app.carry(app.on(1, shoe), app.centreOf(app.on(1, "zonePage01")));
+}
+
+inline void findFriends(Story5& app) {
+    for (const char* hotspot : {"ACTzorviPage03", "ACTlapinPage03", "ACTcochonPage03"})
+        app.tap(app.on(3, hotspot));
+}
+
+// Three touches on the hero, each once his hotspot is back (his sound lasts 1000 ms here).
+inline void putEveryoneToBed(Story5& app) {
+    for (int k = 0; k < 3; ++k) {
+        app.tap(app.on(4, "ACTzorviPage04"));
+        if (k < 2)
+            app.wait(1010);
+    }
+}
+
+inline void givePresents(Story5& app) {
+    app.carry(app.on(5, "cadeauLapin"), app.centreOf(app.on(5, "zoneLapinPage05")));
+    app.carry(app.on(5, "cadeauCochon"), app.centreOf(app.on(5, "zoneCochonPage05")));
+    app.carry(app.on(5, "cadeauZorvi"), app.centreOf(app.on(5, "zoneZorviPage05")));
+}
+
+inline void openPresents(Story5& app) {
+    for (const char* present : {"cadeauZorviPage06", "cadeauLapinPage06", "cadeauCochonPage06"})
+        app.tap(app.on(6, present));
+}
+
+} // namespace story5test
