@@ -15,6 +15,12 @@ double displayedHeight(const rt::Clip& flake) {
 
 } // namespace
 
+void Snowflake::construct() {
+    // A finger that lands on a flake reaches the hotspot beneath it.
+    setMouseEnabled(false);
+    setMouseChildren(false);
+}
+
 void Snowflake::SetInitialProperties() {
     auto& runtime = rt::Runtime::current();
     xSpeed = 0.05 + 0.1 * runtime.random();

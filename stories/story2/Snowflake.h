@@ -19,6 +19,9 @@ public:
     // The set-up, once the flake has been added to its page.
     void SetInitialProperties();
 
+protected:
+    void construct() override;
+
 private:
     void MoveSnowFlake(rt::Event& e);
 };

@@ -111,8 +111,6 @@ void page06_342::makeItSnow() {
         if (!flake)
             throw std::runtime_error(std::string("the symbol \"") + snowflakeSymbol +
                                      "\" is not bound to the class Snowflake");
-        // A finger that lands on a flake reaches the hotspot beneath it.
-        flake->setMouseEnabled(false);
         addChild(flake);
         flake->SetInitialProperties();
     }
