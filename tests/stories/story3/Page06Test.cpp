@@ -158,6 +158,21 @@ TEST(Story3Page06, EatingBeforeDrinkingShowsNoEmptyBowlUntilTheEnd) {
     EXPECT_TRUE(page.child("bol02Vider").visible());
 }
 
+TEST(Story3Page06, AHotspotTouchedJustBeforeItsCharacterEatsComesBackBesideTheNext) {
+    Story3 app;
+    app.toPage(6);
+    auto& page = app.pageAs<page06_468>(6);
+    serve(app, "bol01", "zoneCochon");
+    auto& drinking = page.child("ACTcochon02Page06");
+    ASSERT_TRUE(drinking.visible());
+    app.tap(drinking);
+    serve(app, "muffin01", "zoneCochon");
+    EXPECT_EQ(shownSets(page, "cochon"), std::vector<std::string>{"03"});
+    app.wait(1000); // the boire playback of the touch ends
+    EXPECT_EQ(shownSets(page, "cochon"), (std::vector<std::string>{"02", "03"}))
+        << "the touched hotspot did not come back beside the eating one";
+}
+
 TEST(Story3Page06, AHeldItemKeepsItsPoseAndOnlyTheTouchedPartGrows) {
     Story3 app;
     app.toPage(6);
