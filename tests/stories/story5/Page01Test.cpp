@@ -2,6 +2,7 @@
 // detection at the next frame, the reward a second later.
 #include "Story5Harness.h"
 
+#include "pages/DropTest.h"
 #include "stories/story5/page01_691.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST(Story5Page01, DetectionComesAtTheNextFrameAndTheRewardASecondLater) {
 // Where the shoe lies when the finger lifts, relative to the zone's right edge.
 struct ReleaseCase {
     const char* what;
-    double gap; // from the zone's right edge to the shoe's left edge, at scale 1
+    double gap; // between the shoe's right edge and the zone's left edge, at scale 1
     bool accepted;
 };
 
@@ -72,19 +73,21 @@ TEST_P(Story5Page01Release, TheTestMeasuresTheShoeAtScaleOne) {
     Story5 app;
     auto& page = app.pageAs<page01_691>(1);
     auto& shoe = page.child("soulierRouge");
-    app.placeRightOf(shoe, page.child("zonePage01"), c.gap);
+    app.placeLeftOf(shoe, page.child("zonePage01"), c.gap);
     const double x = shoe.x();
-    const auto p = app.centreOf(shoe);
+    const auto p = app.cornerOf(shoe);
     app.runtime().touchDown(1, p.x, p.y);
     app.frames(1);
     EXPECT_DOUBLE_EQ(shoe.scaleX(), 1.1) << "a held shoe is not enlarged";
+    EXPECT_EQ(pages::dropTest(shoe, page.child("zonePage01")), c.gap < 9)
+        << "the enlarged shoe should reach into the zone";
     app.runtime().touchUp(1, p.x, p.y);
     EXPECT_EQ(page.soulierRougeRange, c.accepted) << c.what;
     EXPECT_DOUBLE_EQ(shoe.scaleX(), 1) << "the shoe kept its held size";
     EXPECT_DOUBLE_EQ(shoe.scaleY(), 1);
     if (!c.accepted) {
         EXPECT_TRUE(shoe.visible());
-        EXPECT_DOUBLE_EQ(shoe.x(), x) << "a missed shoe did not stay where it was let go";
+        EXPECT_NEAR(shoe.x(), x, 0.2) << "a missed shoe did not stay where it was let go";
     }
 }
 

@@ -66,6 +66,19 @@ public:
         object.setPosition(object.x() + goal.x + goal.width + gap - box.x,
                            object.y() + goal.y - box.y);
     }
+    // Puts `object` so that its box ends `gap` pixels left of `target`'s box, level with it.
+    void placeLeftOf(rt::DisplayObject& object, const rt::DisplayObject& target, double gap) {
+        const auto box = *object.bounds();
+        const auto goal = *target.bounds();
+        object.setPosition(object.x() + goal.x - gap - box.width - box.x,
+                           object.y() + goal.y - box.y);
+    }
+    // A point by the object's top-left corner: a finger there barely moves the object when the
+    // held scale (about the origin) enlarges it, so the object lifts where it lay.
+    rt::Point cornerOf(const rt::DisplayObject& object) {
+        const auto box = *object.bounds();
+        return {box.x + 1, box.y + 1};
+    }
 };
 
 // Run options where the named sounds last their own length (ms) and the others 1000 ms.
