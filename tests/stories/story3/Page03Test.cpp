@@ -128,4 +128,23 @@ TEST(Story3Page03, TheRewardComes4160MsAfterTheDetectionAndHotspotsAnswerMeanwhi
     EXPECT_EQ(app.startsOf("fondre", before), 1) << "the melt did not run exactly once";
 }
 
+TEST(Story3Page03, LeavingBetweenTheDetectionAndTheMeltStillThawsTheLeftPig) {
+    Story3 app;
+    app.toPage(3);
+    auto& page = app.pageAs<page03_406>(3);
+    const auto at = pushUntilDetected(app, page);
+    app.runtime().touchUp(1, at.x, at.y);
+    const auto before = app.mark();
+    app.next(); // no time passes: the melt is still 20 ms away
+    ASSERT_EQ(app.story().currentFrame(), 4);
+    EXPECT_EQ(app.startsOf("fondre", before), 0);
+    app.wait(40);
+    EXPECT_EQ(app.startsOf("fondre", before), 1) << "the left page's melt was not heard";
+    EXPECT_GE(page.child("cochonPage03").currentFrame(), 2) << "the left pig did not thaw";
+    EXPECT_TRUE(page.child("ACTcochonPage03").visible());
+    app.wait(4200);
+    EXPECT_EQ(app.startsOf("starWin", before), 1);
+    EXPECT_FALSE(app.rewarded(4)) << "page 4 was rewarded for the left page";
+}
+
 } // namespace
