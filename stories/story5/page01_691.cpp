@@ -1,12 +1,8 @@
-// Story 5 page 1: three shoes with release tests against one shared zone, swap at detection.
+// Story 5 page 1: three shoes released onto one shared zone; the swap comes at detection.
 #include "stories/story5/page01_691.h"
 
 #include "audio/soundZorviV05.h"
-#include "pages/DropTest.h"
 #include "pages/Success.h"
-#include "runtime/Runtime.h"
-
-#include <functional>
 
 void page01_691::construct() {
     addFrameScript(1, &page01_691::frame1);
@@ -18,17 +14,13 @@ void page01_691::frame1() {
     timerStarWin = pages::createSuccessDelay(1000);
     hide({"soulierJaune02", "soulierMarron02", "soulierRouge02"});
     hide({"ACTzorvi02Page01", "ACTlapin02Page01", "ACTcochon02Page01", "ACTchaussurePage01"});
-    const auto style = pages::DragStyle().withDepth(34).withHeldScale(1.1).withPickUpSound(
-        CATALOGUE_SOUND(prendrechaussure));
-    soulierJaune.emplace(*this, child("soulierJaune"), style);
-    soulierJaune->subscribePickUp();
-    soulierJaune->subscribePutDown(std::bind_front(&page01_691::dropsoulierJaune, this));
-    soulierMarron.emplace(*this, child("soulierMarron"), style);
-    soulierMarron->subscribePickUp();
-    soulierMarron->subscribePutDown(std::bind_front(&page01_691::dropsoulierMarron, this));
-    soulierRouge.emplace(*this, child("soulierRouge"), style);
-    soulierRouge->subscribePickUp();
-    soulierRouge->subscribePutDown(std::bind_front(&page01_691::dropsoulierRouge, this));
+    shoes.subscribe(*this, child("zonePage01"),
+                    pages::DragStyle().withDepth(34).withHeldScale(1.1).withPickUpSound(
+                        CATALOGUE_SOUND(prendrechaussure)),
+                    CATALOGUE_SOUND(pauserChaussure),
+                    {{"soulierJaune", "soulierJaune02", &soulierJauneRange},
+                     {"soulierMarron", "soulierMarron02", &soulierMarronRange},
+                     {"soulierRouge", "soulierRouge02", &soulierRougeRange}});
     subscribeTick(&page01_691::enterFrameArrowPage01);
     hotspots.subscribe(*this, {
                                   {"ACTzorviPage01", CATALOGUE_SOUND(zorviNormal)},
@@ -42,30 +34,6 @@ void page01_691::frame1() {
                                   {"ACTchaussettePage01", CATALOGUE_SOUND(chaussette)},
                                   {"ACTchaussurePage01", CATALOGUE_SOUND(pauserChaussure)},
                               });
-}
-
-void page01_691::dropsoulierJaune(rt::TouchEvent&) {
-    releaseTest(*soulierJaune, "soulierJaune02", soulierJauneRange);
-}
-
-void page01_691::dropsoulierMarron(rt::TouchEvent&) {
-    releaseTest(*soulierMarron, "soulierMarron02", soulierMarronRange);
-}
-
-void page01_691::dropsoulierRouge(rt::TouchEvent&) {
-    releaseTest(*soulierRouge, "soulierRouge02", soulierRougeRange);
-}
-
-void page01_691::releaseTest(pages::Draggable& shoe, std::string_view twin, bool& range) {
-    rt::Runtime::current().debug("drop");
-    if (!pages::dropTest(shoe.object(), child("zonePage01")))
-        return;
-    pages::acceptDrop(shoe.object(), pages::Acceptance()
-                                         .withTwin(child(twin))
-                                         .withFlag(range)
-                                         .withPlaceSound(CATALOGUE_SOUND(pauserChaussure)));
-    // Its finger up stays subscribed; the hidden shoe takes no touches.
-    shoe.unsubscribePickUp();
 }
 
 void page01_691::enterFrameArrowPage01(rt::Event&) {

@@ -1,15 +1,13 @@
 // Story 5 page 1: the child sets out the yellow, the brown and the red shoe on one zone.
 #pragma once
 
-#include "pages/FingerDrag.h"
+#include "pages/ReleaseDrops.h"
 #include "pages/SoundHotspot.h"
 #include "pages/StoryPage.h"
 
 #include "runtime/Timer.h"
 
 #include <memory>
-#include <optional>
-#include <string_view>
 
 class page01_691 : public pages::StoryPage {
 public:
@@ -25,17 +23,11 @@ protected:
 
 private:
     void frame1();
-    // dragsoulierJaune, dragsoulierMarron and dragsoulierRouge are the framework's pick-up
-    // steps; these run after its put-down steps, with the shoe back at scale 1.
-    void dropsoulierJaune(rt::TouchEvent& e);
-    void dropsoulierMarron(rt::TouchEvent& e);
-    void dropsoulierRouge(rt::TouchEvent& e);
-    void releaseTest(pages::Draggable& shoe, std::string_view twin, bool& range);
     void enterFrameArrowPage01(rt::Event& e);
     void timerStarWinComplete(rt::Event& e);
 
-    std::optional<pages::Draggable> soulierJaune;
-    std::optional<pages::Draggable> soulierMarron;
-    std::optional<pages::Draggable> soulierRouge;
+    // dragsoulierJaune .. dragsoulierRouge and dropsoulierJaune .. dropsoulierRouge: the
+    // pick-up, put-down and release test of each shoe on the shared zone.
+    pages::ReleaseDrops shoes;
     pages::SoundHotspots hotspots;
 };

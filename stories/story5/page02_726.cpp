@@ -5,9 +5,6 @@
 #include "audio/soundZorviV05.h"
 #include "pages/Success.h"
 #include "runtime/Runtime.h"
-#include "stories/PageChildren.h"
-
-#include <vector>
 
 namespace {
 constexpr int checkpointCount = 9;
@@ -23,15 +20,10 @@ void page02_726::frame1() {
     i = 0;
     timerStarWin = pages::createSuccessDelay(1000);
     hide({"ACTzorvi02Page02", "ACTlapin02Page02", "ACTcochon02Page02", "ACTcookies", "ACTbol"});
-    subscribe(rt::EventType::MouseDown, this, &page02_726::onDownzorviMaskPage02);
-    subscribe(rt::EventType::MouseMove, this, &page02_726::onMovezorviMaskPage02);
-    subscribe(rt::EventType::MouseUp, this, &page02_726::onUpzorviMaskPage02);
-    brush.endStrokeOnReleaseAnywhere();
-    std::vector<rt::Clip*> colisions;
-    for (const auto& name : stories::numbered("colision%02d", checkpointCount))
-        colisions.push_back(&child(name));
-    checkpoints.subscribe(*this, child("mouse"), colisions,
-                          [this](int number) { checkpointReached(number); });
+    subscribeStrokes(&page02_726::onDownzorviMaskPage02, &page02_726::onMovezorviMaskPage02,
+                     &page02_726::onUpzorviMaskPage02);
+    subscribeCheckpoints(child("mouse"), "colision%02d", checkpointCount,
+                         [this](int number) { checkpointReached(number); });
     subscribeTick(&page02_726::enterFrameArrowPage02);
     hotspots.subscribe(*this, {
                                   {"ACTzorviPage02", CATALOGUE_SOUND(zorviMecontent)},

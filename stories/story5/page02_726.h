@@ -3,22 +3,12 @@
 #pragma once
 
 #include "pages/SoundHotspot.h"
-#include "pages/StoryPage.h"
-#include "pages/TraceBrush.h"
+#include "pages/TracingPage.h"
 
-#include "runtime/Timer.h"
-
-#include <memory>
-
-class page02_726 : public pages::StoryPage {
+// The brush, the counter `i` and `timerStarWin` are the tracing page's own.
+class page02_726 : public pages::TracingPage {
 public:
-    page02_726() : StoryPage("02") {}
-
-    // mouseclickPage02, circleRadiusPage02, circleStepPage02, lastMouseXPage02,
-    // lastMouseYPage02 and the mask shape zorviMaskClip.
-    pages::TraceBrush brush;
-    int i = 0;                               // checkpoints reached
-    std::shared_ptr<rt::Timer> timerStarWin; // the success delay
+    page02_726() : TracingPage("02") {}
 
 protected:
     void construct() override;
@@ -33,6 +23,5 @@ private:
     void enterFrameArrowPage02(rt::Event& e);
     void timerStarWinComplete(rt::Event& e);
 
-    pages::TraceCheckpoints checkpoints;
     pages::SoundHotspots hotspots;
 };
