@@ -308,6 +308,21 @@ TEST_P(RollingPage, ANewVisitStartsAtTheScenePlaceAndTheRollingSoundCanPlayAgain
     EXPECT_EQ(app.startsOf("rouler", before), 2) << "the new visit's cue was not armed";
 }
 
+TEST_P(RollingPage, TheGroundHotspotAndTheBallShareTheirSoundAndTheHotspotComesBackOnItsOwnEnd) {
+    auto& ground = on(named("ACTsol"));
+    const auto before = app.mark();
+    app.tap(ground);
+    EXPECT_FALSE(ground.visible());
+    app.wait(500);
+    auto at = app.touchBall(GetParam().page); // a newer neige playback than the hotspot's
+    app.lift(1, at);
+    EXPECT_EQ(app.startsOf("neige", before), 2);
+    app.wait(499);
+    EXPECT_FALSE(ground.visible()) << "the hotspot came back before its own sound ended";
+    app.wait(1);
+    EXPECT_TRUE(ground.visible()) << "the hotspot waited for the ball's playback instead";
+}
+
 INSTANTIATE_TEST_SUITE_P(Story2, RollingPage, ::testing::Values(firstBall, secondBall),
                          [](const auto& info) {
                              return "Page0" + std::to_string(info.param.page);
