@@ -5,6 +5,8 @@
 #include "pages/DropTest.h"
 #include "stories/story5/page01_691.h"
 
+#include <string>
+
 namespace {
 
 using namespace story5test;
@@ -61,6 +63,7 @@ TEST(Story5Page01, DetectionComesAtTheNextFrameAndTheRewardASecondLater) {
 
 // Where the shoe lies when the finger lifts, relative to the zone's right edge.
 struct ReleaseCase {
+    const char* name;
     const char* what;
     double gap; // between the shoe's right edge and the zone's left edge, at scale 1
     bool accepted;
@@ -93,9 +96,10 @@ TEST_P(Story5Page01Release, TheTestMeasuresTheShoeAtScaleOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, Story5Page01Release,
-    ::testing::Values(ReleaseCase{"one pixel over the zone is a hit", -1, true},
-                      ReleaseCase{"a shoe touching the zone only when enlarged is a miss", 2,
-                                  false}));
+    ::testing::Values(ReleaseCase{"OnePixelOver", "one pixel over the zone is a hit", -1, true},
+                      ReleaseCase{"OverOnlyWhenEnlarged",
+                                  "over the zone only when enlarged is a miss", 2, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Story5Page01, AMissedShoeIsPickedUpAgainWithItsSoundAndDepth) {
     Story5 app;

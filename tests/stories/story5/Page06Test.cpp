@@ -124,7 +124,12 @@ TEST_P(Story5Page06Language, TheLinesComeInTheLanguageTheNarrationShows) {
 INSTANTIATE_TEST_SUITE_P(Codes, Story5Page06Language,
                          ::testing::Values(LanguageCase{"fr", "FR"}, LanguageCase{"zh-CN", "ZH"},
                                            LanguageCase{"ja", "JA"}, LanguageCase{"zh-TW", "EN"},
-                                           LanguageCase{"pt-BR", "EN"}));
+                                           LanguageCase{"pt-BR", "EN"}),
+                         [](const auto& info) {
+                             std::string name = info.param.code;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 TEST(Story5Page06, AnOwnersFirstHotspotStillSoundingComesBackBesideItsTwin) {
     Story5 app;
