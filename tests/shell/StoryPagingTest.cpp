@@ -95,12 +95,12 @@ TEST(StoryPaging, APageShownAgainIsBuiltAfresh) {
     openStory(app, 3);
     press(app, "nextBtn");
     press(app, "nextBtn");
-    rt::Clip* shown = app.findClip("histoire003Clip.page03");
+    rt::Clip* shown = app.findClip("histoire003Clip.page03_406");
     ASSERT_NE(shown, nullptr);
     auto first = shown->sharedAs<rt::Clip>(); // held, so that its address is not reused
     press(app, "nextBtn");
     press(app, "prevBtn");
-    const rt::Clip* again = app.findClip("histoire003Clip.page03");
+    const rt::Clip* again = app.findClip("histoire003Clip.page03_406");
     ASSERT_NE(again, nullptr);
     EXPECT_NE(first.get(), again) << "page 3 shown again must be a new page";
 }
