@@ -142,4 +142,26 @@ TEST(Story5Page04, AStopOfEverySoundHidesTheHeroOnlyUntilTheReDoze) {
     EXPECT_TRUE(hotspot.visible()) << "the re-doze did not bring the hero's hotspot back";
 }
 
+TEST(Story5Page04, ALeftPageDozesOnUnseenAndAReturnStartsAwakeWithANewDoze) {
+    Story5 app;
+    app.toPage(4);
+    auto& left = app.pageAs<page04_776>(4);
+    auto keep = left.sharedAs<rt::Clip>(); // the left page lives on through its timers
+    app.tap(left.child("ACTzorviPage04"));
+    app.next();
+    app.previous();
+    app.frames(1);
+    auto& page = app.pageAs<page04_776>(4);
+    ASSERT_NE(&page, &left) << "the return did not build a new page";
+    EXPECT_EQ(page.i, 0);
+    EXPECT_EQ(page.child("zorviPage04").currentFrame(), awake);
+    app.wait(2000);
+    EXPECT_EQ(left.child("zorviPage04").currentFrame(), asleep)
+        << "the left page's re-doze did not end";
+    EXPECT_EQ(page.child("zorviPage04").currentFrame(), awake)
+        << "the old timers reached the new page";
+    app.wait(1050);
+    EXPECT_EQ(page.child("zorviPage04").currentFrame(), asleep);
+}
+
 } // namespace

@@ -65,4 +65,16 @@ TEST(Story5PlayThrough, ADelayLeftRunningEndsOverTheNextPageAndABackVisitStartsA
     EXPECT_EQ(app.narrationFrame(1), 2) << "the task could not be done again";
 }
 
+TEST(Story5PlayThrough, TheChapterEndStillSoundsOverTheMenuWhenPageSixIsLeftInItsDelay) {
+    Story5 app;
+    app.toPage(6);
+    openPresents(app);
+    app.frames(1);
+    app.next();
+    EXPECT_EQ(app.root().currentLabel(), "mainMenu");
+    const auto before = app.mark();
+    app.wait(600);
+    EXPECT_EQ(app.startsOf("finChapitre", before), 1) << "the left page's chapter end was lost";
+}
+
 } // namespace
