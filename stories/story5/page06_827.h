@@ -26,8 +26,8 @@ private:
     // One row of the openings: the owner's clips, its flag and its opening sound.
     struct Opening {
         std::string_view present;
-        std::string_view owner; // "zorvi": zorviPage06, ACTzorvi02Page06, texteZorvi<LANG> ...
-        std::string_view ownerTitle;
+        std::string_view owner;      // "zorvi": zorviPage06, ACTzorviPage06, ACTzorvi02Page06
+        std::string_view ownerTitle; // "Zorvi": bulleZorvi, texteZorvi<LANG>
         std::string_view toy;
         void (*sound)();
     };
