@@ -6,14 +6,36 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 namespace audio {
 
 namespace {
 
 constexpr int channels = 2;
+
+// A machine with no sound card and no sound server (a build machine, CI): trying ALSA there only
+// fills stderr with its complaints before the dummy driver takes over, so go to it at once.
+// An SDL_AUDIODRIVER chosen by the user is always tried first.
+bool nothingToPlayOn() {
+    if (std::getenv("SDL_AUDIODRIVER"))
+        return false;
+    // No /proc/asound at all: the kernel has no sound support.
+    std::ifstream cards("/proc/asound/cards");
+    std::string first;
+    if (cards && std::getline(cards, first) && first.find("no soundcards") == std::string::npos)
+        return false;
+    const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtimeDir)
+        return true;
+    const std::string dir = runtimeDir;
+    return !std::filesystem::exists(dir + "/pulse/native") &&
+           !std::filesystem::exists(dir + "/pipewire-0");
+}
 
 std::optional<std::vector<unsigned char>> readFile(const std::string& path, std::string& why) {
     std::ifstream in(path, std::ios::binary);
@@ -54,7 +76,7 @@ struct SdlAudioBackend::LockedMixer {
 
 SdlAudioBackend::SdlAudioBackend(SdlAudioOptions options)
     : options_(options), mixer_(options.voices, static_cast<std::size_t>(options.bufferFrames)) {
-    if (openDevice(options_))
+    if (!nothingToPlayOn() && openDevice(options_))
         return;
     // No sound card: SDL picked a driver that cannot open a device (ALSA without a card). The
     // dummy driver plays in real time into nothing, so the app keeps its timing. The override
