@@ -2,7 +2,7 @@
 // each page's task the way a child does it.
 #pragma once
 
-#include "tests/pages/PageHarness.h"
+#include "tests/pages/StoryRun.h"
 
 #include "runtime/Clip.h"
 
@@ -16,46 +16,11 @@ namespace story2test {
 
 inline constexpr std::array<const char*, 6> pageNames = {"page01_233", "page02_263", "page03_283",
                                                          "page04_297", "page05_315", "page06_342"};
-inline constexpr std::array<const char*, 8> languages = {"FR", "EN", "DE", "ES",
-                                                         "IT", "JA", "KO", "ZH"};
 
-class Story2 : public pagetest::Run {
+class Story2 : public pagetest::StoryRun {
 public:
-    explicit Story2(pagetest::RunOptions options = {}) : Run(std::move(options)) {
-        for (int k = 0; k < 300 && root().currentLabel() != "mainMenu"; ++k)
-            frames(1);
-        tap(root().child("mainMenuClip.Histoire002"));
-        frames(1);
-    }
-
-    rt::Clip& story() { return root().child("histoire002Clip"); }
-    rt::Clip& page(int number) { return story().child(pageNames[number - 1]); }
-    template <class T>
-    T& pageAs(int number) {
-        return story().childAs<T>(pageNames[number - 1]);
-    }
-    rt::Clip& on(int number, std::string_view path) { return page(number).child(path); }
-
-    void next() { tap(root().child("nextBtn")); }
-    void previous() { tap(root().child("prevBtn")); }
-    void toPage(int number) {
-        while (story().currentFrame() < number)
-            next();
-        frames(1);
-    }
-    // The frame that all eight narration clips show, or -1 when they differ.
-    int narrationFrame(int number) {
-        const std::string stem = std::string("textePage0") + std::to_string(number);
-        const int first = on(number, stem + "FR").currentFrame();
-        for (auto suffix : languages)
-            if (on(number, stem + suffix).currentFrame() != first)
-                return -1;
-        return first;
-    }
-    bool rewarded(int number) {
-        return on(number, "starWin").currentFrame() > 1 ||
-               on(number, "next_arrow_indication").currentFrame() > 1;
-    }
+    explicit Story2(pagetest::RunOptions options = {})
+        : StoryRun(2, pageNames, std::move(options)) {}
 
     // Rolling pages: a finger already on the ball moves in small steps, a frame apart, until the
     // ball stands at `x` (or cannot go further). The finger stays down.

@@ -1,49 +1,15 @@
 // The app binary, headless, plays story 3 from a script: every page is rewarded in turn, the
 // door, the fire and the pig make their sounds in their place, and the chapter ends with its own.
+#include "tests/pages/StoryScript.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-// "page N" when the story clip shows page N, "reward SOUND" at each success sound, "sound NAME"
-// at each start of the story's own landmark sounds.
-std::vector<std::string> storyLines(std::istream& in) {
-    std::vector<std::string> out;
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream words(line);
-        std::string time, kind, what, id, path;
-        words >> time >> kind >> what;
-        if (kind == "frame" && what == "rootClip.histoire003Clip") {
-            words >> id;
-            out.push_back("page " + id);
-        } else if (kind == "sound" && what == "start") {
-            words >> id >> path;
-            if (path.ends_with("/starWin.mp3") || path.ends_with("/finChapitre.mp3"))
-                out.push_back("reward " + path.substr(path.rfind('/') + 1));
-            for (auto landmark : {"/porteOuvre.mp3", "/feu.mp3", "/pousser.mp3", "/fondre.mp3"})
-                if (path.ends_with(landmark))
-                    out.push_back("sound " + path.substr(path.rfind('/') + 1));
-        }
-    }
-    return out;
-}
-
 TEST(Story3Headless, TheScriptPlaysEveryPageToItsRewardAndTheChapterToItsEnd) {
-    const std::string binary = PB_BINARY_PATH;
-    if (!std::filesystem::exists(binary))
-        GTEST_SKIP() << "the picturebook binary is not built";
-    const auto out = std::filesystem::temp_directory_path() / "pb-story3-script.txt";
-    const std::string command = "\"" + binary + "\" --headless --sound-ms 300 --script \"" +
-                                PB_TEST_DIR "/scripts/story3.txt\" > \"" + out.string() + "\"";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    std::ifstream trace(out);
     const std::vector<std::string> expected = {"sound porteOuvre.mp3",
                                                "reward starWin.mp3",
                                                "page 2",
@@ -59,7 +25,9 @@ TEST(Story3Headless, TheScriptPlaysEveryPageToItsRewardAndTheChapterToItsEnd) {
                                                "reward starWin.mp3",
                                                "page 6",
                                                "reward finChapitre.mp3"};
-    EXPECT_EQ(storyLines(trace), expected);
+    EXPECT_EQ(pagetest::playStoryScript(3, PB_TEST_DIR "/scripts/story3.txt", 300,
+                                        {"porteOuvre.mp3", "feu.mp3", "pousser.mp3", "fondre.mp3"}),
+              expected);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // page's task done the way a child does it.
 #pragma once
 
-#include "tests/pages/PageHarness.h"
+#include "tests/pages/StoryRun.h"
 
 #include "runtime/Clip.h"
 
@@ -14,46 +14,12 @@ namespace story3test {
 
 inline constexpr std::array<const char*, 6> pageNames = {"page01_358", "page02_382", "page03_406",
                                                          "page04_422", "page05_446", "page06_468"};
-inline constexpr std::array<const char*, 8> languages = {"FR", "EN", "DE", "ES",
-                                                         "IT", "JA", "KO", "ZH"};
+using pagetest::languages;
 
-class Story3 : public pagetest::Run {
+class Story3 : public pagetest::StoryRun {
 public:
-    explicit Story3(pagetest::RunOptions options = {}) : Run(std::move(options)) {
-        for (int k = 0; k < 300 && root().currentLabel() != "mainMenu"; ++k)
-            frames(1);
-        tap(root().child("mainMenuClip.Histoire003"));
-        frames(1);
-    }
-
-    rt::Clip& story() { return root().child("histoire003Clip"); }
-    rt::Clip& page(int number) { return story().child(pageNames[number - 1]); }
-    template <class T>
-    T& pageAs(int number) {
-        return story().childAs<T>(pageNames[number - 1]);
-    }
-    rt::Clip& on(int number, std::string_view path) { return page(number).child(path); }
-
-    void next() { tap(root().child("nextBtn")); }
-    void previous() { tap(root().child("prevBtn")); }
-    void toPage(int number) {
-        while (story().currentFrame() < number)
-            next();
-        frames(1);
-    }
-    // The frame that all eight narration clips show, or -1 when they differ.
-    int narrationFrame(int number) {
-        const std::string stem = std::string("textePage0") + std::to_string(number);
-        const int first = on(number, stem + "FR").currentFrame();
-        for (auto suffix : languages)
-            if (on(number, stem + suffix).currentFrame() != first)
-                return -1;
-        return first;
-    }
-    bool rewarded(int number) {
-        return on(number, "starWin").currentFrame() > 1 ||
-               on(number, "next_arrow_indication").currentFrame() > 1;
-    }
+    explicit Story3(pagetest::RunOptions options = {})
+        : StoryRun(3, pageNames, std::move(options)) {}
     // A finger down and up at a point of the stage, between two frames.
     void tapAt(rt::Point p, int finger = 1) {
         runtime().touchDown(finger, p.x, p.y);

@@ -2,7 +2,7 @@
 // to do each page's task the way a child does it.
 #pragma once
 
-#include "tests/pages/PageHarness.h"
+#include "tests/pages/StoryRun.h"
 
 #include "runtime/Clip.h"
 
@@ -15,46 +15,11 @@ namespace story4test {
 
 inline constexpr std::array<const char*, 6> pageNames = {"page01_496", "page02_531", "page03_563",
                                                          "page04_589", "page05_624", "page06_652"};
-inline constexpr std::array<const char*, 8> languages = {"FR", "EN", "DE", "ES",
-                                                         "IT", "JA", "KO", "ZH"};
 
-class Story4 : public pagetest::Run {
+class Story4 : public pagetest::StoryRun {
 public:
-    explicit Story4(pagetest::RunOptions options = {}) : Run(std::move(options)) {
-        for (int k = 0; k < 300 && root().currentLabel() != "mainMenu"; ++k)
-            frames(1);
-        tap(root().child("mainMenuClip.Histoire004"));
-        frames(1);
-    }
-
-    rt::Clip& story() { return root().child("histoire004Clip"); }
-    rt::Clip& page(int number) { return story().child(pageNames[number - 1]); }
-    template <class T>
-    T& pageAs(int number) {
-        return story().childAs<T>(pageNames[number - 1]);
-    }
-    rt::Clip& on(int number, std::string_view path) { return page(number).child(path); }
-
-    void next() { tap(root().child("nextBtn")); }
-    void previous() { tap(root().child("prevBtn")); }
-    void toPage(int number) {
-        while (story().currentFrame() < number)
-            next();
-        frames(1);
-    }
-    // The frame that all eight narration clips show, or -1 when they differ.
-    int narrationFrame(int number) {
-        const std::string stem = std::string("textePage0") + std::to_string(number);
-        const int first = on(number, stem + "FR").currentFrame();
-        for (auto suffix : languages)
-            if (on(number, stem + suffix).currentFrame() != first)
-                return -1;
-        return first;
-    }
-    bool rewarded(int number) {
-        return on(number, "starWin").currentFrame() > 1 ||
-               on(number, "next_arrow_indication").currentFrame() > 1;
-    }
+    explicit Story4(pagetest::RunOptions options = {})
+        : StoryRun(4, pageNames, std::move(options)) {}
     // The names among `names` whose clip on page `number` is shown.
     std::vector<std::string> shown(int number, const std::vector<std::string>& names) {
         std::vector<std::string> out;

@@ -2,7 +2,7 @@
 // child's way of doing each page's task.
 #pragma once
 
-#include "tests/pages/PageHarness.h"
+#include "tests/pages/StoryRun.h"
 
 #include "runtime/Clip.h"
 #include "runtime/Shape.h"
@@ -18,46 +18,12 @@ namespace story5test {
 
 inline constexpr std::array<const char*, 6> pageNames = {"page01_691", "page02_726", "page03_759",
                                                          "page04_776", "page05_793", "page06_827"};
-inline constexpr std::array<const char*, 8> languages = {"FR", "EN", "DE", "ES",
-                                                         "IT", "JA", "KO", "ZH"};
+using pagetest::languages;
 
-class Story5 : public pagetest::Run {
+class Story5 : public pagetest::StoryRun {
 public:
-    explicit Story5(pagetest::RunOptions options = {}) : Run(std::move(options)) {
-        for (int k = 0; k < 300 && root().currentLabel() != "mainMenu"; ++k)
-            frames(1);
-        tap(root().child("mainMenuClip.Histoire005"));
-        frames(1);
-    }
-
-    rt::Clip& story() { return root().child("histoire005Clip"); }
-    rt::Clip& page(int number) { return story().child(pageNames[number - 1]); }
-    template <class T>
-    T& pageAs(int number) {
-        return story().childAs<T>(pageNames[number - 1]);
-    }
-    rt::Clip& on(int number, std::string_view path) { return page(number).child(path); }
-
-    void next() { tap(root().child("nextBtn")); }
-    void previous() { tap(root().child("prevBtn")); }
-    void toPage(int number) {
-        while (story().currentFrame() < number)
-            next();
-        frames(1);
-    }
-    // The frame that all eight narration clips show, or -1 when they differ.
-    int narrationFrame(int number) {
-        const std::string stem = "textePage0" + std::to_string(number);
-        const int first = on(number, stem + "FR").currentFrame();
-        for (auto suffix : languages)
-            if (on(number, stem + suffix).currentFrame() != first)
-                return -1;
-        return first;
-    }
-    bool rewarded(int number) {
-        return on(number, "starWin").currentFrame() > 1 ||
-               on(number, "next_arrow_indication").currentFrame() > 1;
-    }
+    explicit Story5(pagetest::RunOptions options = {})
+        : StoryRun(5, pageNames, std::move(options)) {}
     // Puts `object` so that its box starts `gap` pixels right of `target`'s box (a negative gap
     // overlaps by that much), level with it.
     void placeRightOf(rt::DisplayObject& object, const rt::DisplayObject& target, double gap) {
