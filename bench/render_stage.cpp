@@ -3,6 +3,7 @@
 #include "frontend/render/Renderer.h"
 #include "runtime/Runtime.h"
 #include "runtime/Shape.h"
+#include "tests/support/QuietAudio.h"
 
 #if __has_include("app/PictureBook.h")
 #include "app/PictureBook.h"
@@ -19,17 +20,7 @@
 
 namespace {
 
-class QuietAudio : public rt::AudioBackend {
-public:
-    int load(const std::string&) override { return 0; }
-    rt::PlayResult play(int, double, int, double) override { return {next_++, 1'000'000}; }
-    void setVolume(int, double) override {}
-    void stop(int) override {}
-    void stopAll() override {}
-
-private:
-    int next_ = 1;
-};
+using testsupport::QuietAudio;
 
 // A 1280 × 800 scene: a full-stage background, 200 boxes of 120 × 80 in rows, a full-stage
 // clip under a mask.

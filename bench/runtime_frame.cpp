@@ -3,6 +3,7 @@
 // one finger drag step there. Instruction counts: valgrind --tool=callgrind on this program.
 #include "app/PictureBook.h"
 #include "runtime/Runtime.h"
+#include "tests/support/QuietAudio.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,17 +13,7 @@
 
 namespace {
 
-class QuietAudio : public rt::AudioBackend {
-public:
-    int load(const std::string&) override { return 0; }
-    rt::PlayResult play(int, double, int, double) override { return {next_++, 1'000'000}; }
-    void setVolume(int, double) override {}
-    void stop(int) override {}
-    void stopAll() override {}
-
-private:
-    int next_ = 1;
-};
+using testsupport::QuietAudio;
 
 // The app started and brought to a screen by a few scripted steps.
 struct RunningApp {

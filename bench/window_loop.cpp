@@ -1,6 +1,7 @@
 // Frame time of the window's loop at 30 frames per second under SDL's dummy video driver: SDL
 // events, the runtime advanced by one frame, the stage drawn and shown through the texture.
 #include "frontend/sdl/WindowApp.h"
+#include "tests/support/QuietAudio.h"
 
 #if __has_include("app/PictureBook.h")
 #include "app/PictureBook.h"
@@ -15,17 +16,7 @@
 
 namespace {
 
-class QuietAudio : public rt::AudioBackend {
-public:
-    int load(const std::string&) override { return 0; }
-    rt::PlayResult play(int, double, int, double) override { return {next_++, 1'000'000}; }
-    void setVolume(int, double) override {}
-    void stop(int) override {}
-    void stopAll() override {}
-
-private:
-    int next_ = 1;
-};
+using testsupport::QuietAudio;
 
 constexpr std::int64_t frameUs = 1'000'000 / 30 + 1; // every step shows a new frame
 

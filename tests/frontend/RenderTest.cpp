@@ -6,6 +6,7 @@
 #include "frontend/render/Renderer.h"
 #include "runtime/Runtime.h"
 #include "runtime/Shape.h"
+#include "tests/support/QuietAudio.h"
 
 #include <gtest/gtest.h>
 
@@ -23,18 +24,7 @@ namespace {
 
 const std::filesystem::path fixtures = std::filesystem::path(PB_TEST_DIR) / "fixtures";
 
-// Every sound is readable and lasts one second; the renderer never plays any.
-class QuietAudio : public rt::AudioBackend {
-public:
-    int load(const std::string&) override { return 0; }
-    rt::PlayResult play(int, double, int, double) override { return {next_++, 1'000'000}; }
-    void setVolume(int, double) override {}
-    void stop(int) override {}
-    void stopAll() override {}
-
-private:
-    int next_ = 1;
-};
+using testsupport::QuietAudio; // the renderer never plays a sound
 
 struct Rgb {
     int r, g, b;

@@ -5,6 +5,7 @@
 #include "frontend/sdl/WindowApp.h"
 #include "runtime/Accelerometer.h"
 #include "runtime/ClassRegistry.h"
+#include "tests/support/QuietAudio.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,7 @@ namespace {
 
 const std::filesystem::path fixtures = std::filesystem::path(PB_TEST_DIR) / "fixtures";
 
-class QuietAudio : public rt::AudioBackend {
-public:
-    int load(const std::string&) override { return 0; }
-    rt::PlayResult play(int, double, int, double) override { return {next_++, 1'000'000}; }
-    void setVolume(int, double) override {}
-    void stop(int) override {}
-    void stopAll() override {}
-
-private:
-    int next_ = 1;
-};
+using testsupport::QuietAudio;
 
 // Goes to its frame 2 when a finger comes down on it, and remembers the touch.
 class WindowTestButton : public rt::Clip {

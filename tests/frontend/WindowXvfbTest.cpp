@@ -2,6 +2,7 @@
 // presses the menu's first story button after the logo, and the trace file shows the story
 // opening. Needs xvfb-run and xdotool (the README's set-up installs them).
 #include "runtime/Runtime.h"
+#include "tests/support/QuietAudio.h"
 
 #if __has_include("app/PictureBook.h")
 #include "app/PictureBook.h"
@@ -29,17 +30,7 @@ std::string readFile(const std::filesystem::path& file) {
     return s.str();
 }
 
-class QuietAudio : public rt::AudioBackend {
-public:
-    int load(const std::string&) override { return 0; }
-    rt::PlayResult play(int, double, int, double) override { return {next_++, 1'000'000}; }
-    void setVolume(int, double) override {}
-    void stop(int) override {}
-    void stopAll() override {}
-
-private:
-    int next_ = 1;
-};
+using testsupport::QuietAudio;
 
 const rt::DisplayObject* findByName(const rt::DisplayObject& o, const std::string& name) {
     if (o.name() == name)
