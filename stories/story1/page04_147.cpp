@@ -4,9 +4,6 @@
 #include "audio/soundZorviV05.h"
 #include "pages/Success.h"
 
-#include <cstdio>
-#include <vector>
-
 namespace {
 constexpr int checkpointCount = 16;
 }
@@ -21,18 +18,10 @@ void page04_147::frame1() {
     i = 0;
     timerStarWin = pages::createSuccessDelay(1000);
     hide({"ACTzorvi02Page04", "ACTlapin02Page04", "ACTecureuil02Page04", "ACTsapinPage04"});
-    subscribe(rt::EventType::MouseDown, this, &page04_147::onDownzorviMaskPage04);
-    subscribe(rt::EventType::MouseMove, this, &page04_147::onMovezorviMaskPage04);
-    subscribe(rt::EventType::MouseUp, this, &page04_147::onUpzorviMaskPage04);
-    brush.endStrokeOnReleaseAnywhere();
-    std::vector<rt::Clip*> collisions;
-    for (int n = 1; n <= checkpointCount; ++n) {
-        char name[32];
-        std::snprintf(name, sizeof name, "page04Collision%02d", n);
-        collisions.push_back(&child(name));
-    }
-    checkpoints.subscribe(*this, child("mouse"), collisions,
-                          [this](int number) { checkpointReached(number); });
+    subscribeStrokes(&page04_147::onDownzorviMaskPage04, &page04_147::onMovezorviMaskPage04,
+                     &page04_147::onUpzorviMaskPage04);
+    subscribeCheckpoints(child("mouse"), "page04Collision%02d", checkpointCount,
+                         [this](int number) { checkpointReached(number); });
     subscribeTick(&page04_147::enterFrameArrowPage04);
     hotspots.subscribe(*this, {
                                   {"ACTzorviPage04", CATALOGUE_SOUND(zorviNormal)},

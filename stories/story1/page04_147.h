@@ -2,22 +2,12 @@
 #pragma once
 
 #include "pages/SoundHotspot.h"
-#include "pages/StoryPage.h"
-#include "pages/TraceBrush.h"
+#include "pages/TracingPage.h"
 
-#include "runtime/Timer.h"
-
-#include <memory>
-
-class page04_147 : public pages::StoryPage {
+// The brush, the counter `i` and `timerStarWin` are the tracing page's own.
+class page04_147 : public pages::TracingPage {
 public:
-    page04_147() : StoryPage("04") {}
-
-    // mouseclickPage01, circleRadiusPage01, circleStepPage01, lastMouseXPage01,
-    // lastMouseYPage01 and the mask shape zorviMaskClip.
-    pages::TraceBrush brush;
-    int i = 0;                               // checkpoints reached
-    std::shared_ptr<rt::Timer> timerStarWin; // the success delay
+    page04_147() : TracingPage("04") {}
 
 protected:
     void construct() override;
@@ -32,6 +22,5 @@ private:
     void enterFrameArrowPage04(rt::Event& e);
     void timerStarWinComplete(rt::Event& e);
 
-    pages::TraceCheckpoints checkpoints;
     pages::SoundHotspots hotspots;
 };
