@@ -6,6 +6,8 @@
 #include "runtime/AudioBackend.h"
 #include "runtime/Runtime.h"
 #include "runtime/Trace.h"
+#include "tests/support/FakeAudio.h"
+#include "tests/support/TraceLog.h"
 
 #include <gtest/gtest.h>
 
@@ -21,52 +23,9 @@
 
 namespace pagetest {
 
-// The sound name of a path ("AS/soundAS/MAIN/onglets.mp3" -> "onglets").
-inline std::string soundName(std::string_view path) {
-    auto slash = path.rfind('/');
-    std::string_view file = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    if (file.ends_with(".mp3"))
-        file.remove_suffix(4);
-    return std::string(file);
-}
-
-class FakeAudio : public rt::AudioBackend {
-public:
-    std::int64_t soundMs = 1000;                   // length of every sound...
-    std::map<std::string, std::int64_t> lengthsMs; // ...but these, by sound name
-    std::set<std::string> unreadable;              // sounds whose file cannot be read
-
-    int load(const std::string& resolvedPath) override {
-        if (unreadable.count(soundName(resolvedPath)))
-            return -1;
-        paths_.push_back(resolvedPath);
-        return static_cast<int>(paths_.size()) - 1;
-    }
-    rt::PlayResult play(int handle, double, int, double) override {
-        const std::string name = handle >= 0 && handle < static_cast<int>(paths_.size())
-                                     ? soundName(paths_[handle])
-                                     : "";
-        auto found = lengthsMs.find(name);
-        return {++lastPlayback_, (found == lengthsMs.end() ? soundMs : found->second) * 1000};
-    }
-    void setVolume(int, double) override {}
-    void stop(int) override {}
-    void stopAll() override {}
-
-private:
-    std::vector<std::string> paths_;
-    int lastPlayback_ = 0;
-};
-
-class TraceLog : public rt::TraceSink {
-public:
-    std::vector<std::string> lines; // "<ms> <line>"
-    std::vector<std::string> debugLines;
-    void traceLine(std::int64_t timeMs, std::string_view line) override {
-        lines.push_back(std::to_string(timeMs) + " " + std::string(line));
-    }
-    void debugLine(std::int64_t, std::string_view line) override { debugLines.emplace_back(line); }
-};
+using testsupport::FakeAudio;
+using testsupport::soundName;
+using testsupport::TraceLog;
 
 struct RunOptions {
     std::filesystem::path scene = std::filesystem::path(PB_ASSETS_DIR) / "main.json";

@@ -9,24 +9,6 @@
 
 namespace shelltest {
 
-int FakeAudio::load(const std::string& resolvedPath) {
-    loaded_.push_back(resolvedPath);
-    return static_cast<int>(loaded_.size()) - 1;
-}
-
-rt::PlayResult FakeAudio::play(int, double, int, double) {
-    return {++lastPlayback_, soundMs * 1000};
-}
-
-void TraceLog::traceLine(std::int64_t timeMs, std::string_view line) {
-    lines.push_back(std::to_string(timeMs) + " " + std::string(line));
-}
-
-void TraceLog::debugLine(std::int64_t timeMs, std::string_view line) {
-    (void)timeMs;
-    debugLines.emplace_back(line);
-}
-
 ShellApp::ShellApp(AppOptions options) {
     audio_.soundMs = options.soundMs;
     app::registerClasses();
@@ -137,14 +119,6 @@ int ShellApp::startsOf(std::string_view sound, std::size_t since) const {
     for (const std::string& s : soundsSince(since))
         count += s == "start " + std::string(sound);
     return count;
-}
-
-std::string soundName(std::string_view path) {
-    auto slash = path.rfind('/');
-    std::string_view file = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    if (file.ends_with(".mp3"))
-        file.remove_suffix(4);
-    return std::string(file);
 }
 
 } // namespace shelltest

@@ -6,6 +6,8 @@
 #include "runtime/Runtime.h"
 #include "runtime/Trace.h"
 #include "shell/RootClip.h"
+#include "tests/support/FakeAudio.h"
+#include "tests/support/TraceLog.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -16,27 +18,9 @@
 
 namespace shelltest {
 
-class FakeAudio : public rt::AudioBackend {
-public:
-    std::int64_t soundMs = 1000; // length of every sound
-    int load(const std::string& resolvedPath) override;
-    rt::PlayResult play(int handle, double startMs, int loops, double volume) override;
-    void setVolume(int, double) override {}
-    void stop(int) override {}
-    void stopAll() override {}
-
-private:
-    std::vector<std::string> loaded_;
-    int lastPlayback_ = 0;
-};
-
-class TraceLog : public rt::TraceSink {
-public:
-    std::vector<std::string> lines; // "<ms> <line>"
-    std::vector<std::string> debugLines;
-    void traceLine(std::int64_t timeMs, std::string_view line) override;
-    void debugLine(std::int64_t timeMs, std::string_view line) override;
-};
+using testsupport::FakeAudio;
+using testsupport::soundName;
+using testsupport::TraceLog;
 
 struct AppOptions {
     std::string language = "en";
@@ -83,8 +67,5 @@ private:
     TraceLog log_;
     std::unique_ptr<rt::Runtime> runtime_;
 };
-
-// The sound name of a catalogue path ("AS/soundAS/MAIN/onglets.mp3" -> "onglets").
-std::string soundName(std::string_view path);
 
 } // namespace shelltest
