@@ -1,5 +1,7 @@
 // The picturebook binary run headless on the demo scene: the whole trace of a script that uses
 // every command, and the exit codes and messages of bad options, scripts and scenes.
+#include "tests/support/ReadFile.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -37,12 +39,7 @@ std::string quote(const std::string& s) {
     return q + "'";
 }
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::readFile;
 
 struct Result {
     int code = -1;

@@ -5,7 +5,9 @@
 #include "frontend/sdl/WindowApp.h"
 #include "runtime/Accelerometer.h"
 #include "runtime/ClassRegistry.h"
+#include "tests/frontend/SdlEvents.h"
 #include "tests/support/QuietAudio.h"
+#include "tests/support/ReadFile.h"
 
 #include <gtest/gtest.h>
 
@@ -40,41 +42,15 @@ private:
     }
 };
 
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::readFile;
 
 void push(const SDL_Event& e) {
     SDL_Event copy = e;
     ASSERT_EQ(SDL_PushEvent(&copy), 1) << SDL_GetError();
 }
 
-SDL_Event mouseButton(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-    return e;
-}
-
-SDL_Event keyDown(SDL_Keycode sym, SDL_Scancode scancode) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = sym;
-    e.key.keysym.scancode = scancode;
-    return e;
-}
-
-SDL_Event windowEvent(Uint8 what) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = what;
-    return e;
-}
+using sdltest::mouseButton;
+using sdltest::windowEvent;
 
 class WindowLoopTest : public ::testing::Test {
 protected:
@@ -150,7 +126,7 @@ TEST_F(WindowLoopTest, APictureIsShownForEachDisplayedFrameOnly) {
 
 TEST_F(WindowLoopTest, EscapeIsTheBackKeyWhoseDefaultEndsTheApp) {
     auto& app = start();
-    push(keyDown(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE));
+    push(sdltest::key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE));
     EXPECT_EQ(app.run(), 0);
     EXPECT_TRUE(app.runtime().exited());
     EXPECT_NE(readFile(traceFile_).find("exit"), std::string::npos);
@@ -191,7 +167,7 @@ TEST_F(WindowLoopTest, SKeyShakesAtSixtyHertzOnTheRuntimeClock) {
         auto& a = static_cast<rt::AccelerometerEvent&>(e);
         readings.emplace_back(app.runtime().nowUs(), a.accelerationX);
     });
-    push(keyDown(SDLK_s, SDL_SCANCODE_S));
+    push(sdltest::key(SDLK_s, SDL_SCANCODE_S));
     ASSERT_TRUE(app.step());
     clockUs_ = 2'000'000;
     ASSERT_TRUE(app.step());

@@ -3,6 +3,7 @@
 // opening. Needs xvfb-run and xdotool (the README's set-up installs them).
 #include "runtime/Runtime.h"
 #include "tests/support/QuietAudio.h"
+#include "tests/support/ReadFile.h"
 
 #if __has_include("app/PictureBook.h")
 #include "app/PictureBook.h"
@@ -23,14 +24,8 @@ bool onPath(const std::string& tool) {
     return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 using testsupport::QuietAudio;
+using testsupport::readFile;
 
 const rt::DisplayObject* findByName(const rt::DisplayObject& o, const std::string& name) {
     if (o.name() == name)
