@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace pagetest {
 
@@ -58,6 +59,19 @@ public:
     bool rewarded(int number) {
         return on(number, "starWin").currentFrame() > 1 ||
                on(number, "next_arrow_indication").currentFrame() > 1;
+    }
+    // One stroke of the primary finger through the centres of page `number`'s clips
+    // `checkpoints`, a frame apart: down on the first, a move onto each, up on the last.
+    void strokeThrough(int number, const std::vector<std::string>& checkpoints) {
+        auto p = centreOf(on(number, checkpoints.front()));
+        runtime().touchDown(1, p.x, p.y);
+        frames(1);
+        for (const auto& name : checkpoints) {
+            p = centreOf(on(number, name));
+            runtime().touchMove(1, p.x, p.y);
+            frames(1);
+        }
+        runtime().touchUp(1, p.x, p.y);
     }
 
 private:

@@ -51,16 +51,10 @@ inline std::string checkpointName(int n) {
 
 // One stroke of the primary finger through the centres of checkpoints `order`, a frame apart.
 inline void traceThrough(Story1& app, const std::vector<int>& order) {
-    auto& rt = app.runtime();
-    auto p = app.centreOf(app.on(4, checkpointName(order.front())));
-    rt.touchDown(1, p.x, p.y);
-    app.frames(1);
-    for (int n : order) {
-        p = app.centreOf(app.on(4, checkpointName(n)));
-        rt.touchMove(1, p.x, p.y);
-        app.frames(1);
-    }
-    rt.touchUp(1, p.x, p.y);
+    std::vector<std::string> names;
+    for (int n : order)
+        names.push_back(checkpointName(n));
+    app.strokeThrough(4, names);
 }
 
 inline std::vector<int> allCheckpoints() {

@@ -72,16 +72,10 @@ inline int discCount(const rt::Shape& mask) {
 
 // One stroke of the primary finger through the centres of checkpoints `order`, a frame apart.
 inline void rubThrough(Story5& app, const std::vector<int>& order) {
-    auto& rt = app.runtime();
-    auto p = app.centreOf(app.on(2, colision(order.front())));
-    rt.touchDown(1, p.x, p.y);
-    app.frames(1);
-    for (int n : order) {
-        p = app.centreOf(app.on(2, colision(n)));
-        rt.touchMove(1, p.x, p.y);
-        app.frames(1);
-    }
-    rt.touchUp(1, p.x, p.y);
+    std::vector<std::string> names;
+    for (int n : order)
+        names.push_back(colision(n));
+    app.strokeThrough(2, names);
 }
 
 inline std::vector<int> allCheckpoints() {
