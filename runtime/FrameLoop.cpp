@@ -9,7 +9,8 @@
 //      stage or not.
 // Frame k is shown at floor(k * 1e6 / frameRate) microseconds. Timers and sound ends fire at
 // their own times between frames, in time order, ties in the order they were started; one
-// due at the very time of a frame fires before that frame.
+// due at the very time of a frame fires before that frame. Once the app has ended, none of
+// them runs.
 #include "RuntimeState.h"
 #include "Stage.h"
 #include "TimelineState.h"
@@ -38,7 +39,8 @@ std::int64_t Runtime::nextFrameUs() const {
 void Runtime::advanceTo(std::int64_t timeUs) {
     CallGuard guard(*impl_);
     {
-        while (true) {
+        // Once the app has ended nothing of it runs any more: no timer, sound end or frame.
+        while (!exited_) {
             const std::int64_t frameAt = nextFrameUs();
             auto dueAt = impl_->nextDueUs();
             if (dueAt && *dueAt <= frameAt && *dueAt <= timeUs) {
@@ -85,6 +87,8 @@ void Runtime::deliverLater() {
         return;
     CallGuard guard(*impl_);
     while (auto at = impl_->nextDueUs()) {
+        if (exited_)
+            break;
         if (*at > nowUs_)
             break;
         DueEvent e = impl_->popDue();

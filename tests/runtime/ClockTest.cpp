@@ -199,6 +199,23 @@ TEST_F(ClockTest, RandomNumbersAreSeededAndStayBelowOne) {
     EXPECT_NE(runtime->random(), first[0]);
 }
 
+TEST_F(ClockTest, NothingRunsOnceTheAppHasEnded) {
+    logTicks();
+    auto quit = loggedTimer(10, "quit");
+    listen(*quit, EventType::TimerComplete, &runtime, [this](Event&) {
+        Sound::load("missing.mp3")->play(); // would end as a later event
+        runtime->exitApp();
+    });
+    auto late = loggedTimer(20, "late");
+    quit->start();
+    late->start();
+    runtime->advanceTo(30000);
+    runtime->advanceTo(200000);
+    EXPECT_EQ(log.joined(), "quit@10") << "a timer or a frame ran after the app ended";
+    ASSERT_FALSE(trace.lines.empty());
+    EXPECT_EQ(trace.lines.back(), "10 exit") << "the trace went on after the app ended";
+}
+
 TEST_F(ClockTest, DebugLinesOnlyInADevelopmentRun) {
     runtime->debug("bravo");
     auto quiet = options();
