@@ -73,8 +73,11 @@ void Runtime::touchDown(int touchPointID, double x, double y) {
     {
         CallGuard guard(*impl_);
         Point p{x, y};
-        if (fingerOf(*impl_, touchPointID))
+        if (fingerOf(*impl_, touchPointID)) {
+            // Its lift was lost and the device reused the id: that finger is gone, with its drags.
+            endDrags(*this, touchPointID);
             std::erase_if(impl_->fingers, [&](const Finger& f) { return f.id == touchPointID; });
+        }
         const bool primary = impl_->fingers.empty();
         Path path = pathAt(*stage_, p);
         impl_->fingers.push_back({touchPointID, p, primary, path});

@@ -108,6 +108,15 @@ TEST_F(DragTest, AFingersDragEndsWhenItLiftsAnywhereAfterTheLiftHandlers) {
     EXPECT_DOUBLE_EQ(sapin().x(), 1000) << "the drag ended with the lift";
 }
 
+TEST_F(DragTest, AFingerIdComingDownAgainWithoutItsLiftEndsTheOldFingersDrag) {
+    dragOnTouch(sapin());
+    runtime->touchDown(1, 300, 100);
+    runtime->touchDown(1, 900, 500); // the device lost the lift and reused the id
+    runtime->touchMove(1, 950, 500);
+    EXPECT_DOUBLE_EQ(sapin().x(), 300) << "the tree jumped to a finger that never touched it";
+    EXPECT_DOUBLE_EQ(sapin().y(), 0);
+}
+
 TEST_F(DragTest, ALiftOnlyEndsTheLiftingFingersDrag) {
     dragOnTouch(sapin());
     dragOnTouch(boule());
