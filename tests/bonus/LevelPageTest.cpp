@@ -235,6 +235,25 @@ TEST(LevelPage, BoardLeftDuringItsPauseNoLongerCountsForANewerPage) {
     }
 }
 
+TEST(LevelPage, HomeIconDuringTheLastPairsPauseRewardsNoOneOverTheMenu) {
+    // The page still stands on its (hidden) screen, but its board has left the stage: the last
+    // pair leaves the board with its sound and counts for nothing, so no reward is heard.
+    BonusHarness h;
+    h.playPairs(1);
+    auto oldBoard = h.board().sharedAs<MemoryBoard>();
+    auto [a, b] = h.matchingPair();
+    h.click(*a);
+    h.click(*b);
+    h.tapHome();
+    ASSERT_EQ(h.runtime().root().currentLabel(), "mainMenu");
+    h.audio().clear();
+    h.advanceMs(2000);
+    EXPECT_EQ(h.audio().starts("BONUS05/effacer.mp3"), 1);
+    EXPECT_EQ(oldBoard->numChildren(), 0) << "the left board kept its last pair";
+    EXPECT_EQ(color_match01::statics.score, 2) << "a board off the stage raised the score";
+    EXPECT_EQ(h.audio().starts("MAIN/starWin.mp3"), 0) << "rewarded over the menu for it";
+}
+
 TEST(LevelPage, MismatchLeftDuringItsPauseStillTurnsBackWithItsSound) {
     BonusHarness h;
     auto oldBoard = h.board().sharedAs<MemoryBoard>();
