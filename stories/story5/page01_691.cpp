@@ -3,6 +3,7 @@
 
 #include "audio/soundZorviV05.h"
 #include "pages/Success.h"
+#include "runtime/Runtime.h"
 
 void page01_691::construct() {
     addFrameScript(1, &page01_691::frame1);
@@ -14,6 +15,8 @@ void page01_691::frame1() {
     timerStarWin = pages::createSuccessDelay(1000);
     hide({"soulierJaune02", "soulierMarron02", "soulierRouge02"});
     hide({"ACTzorvi02Page01", "ACTlapin02Page01", "ACTcochon02Page01", "ACTchaussurePage01"});
+    for (auto name : {"soulierJaune", "soulierMarron", "soulierRouge"})
+        child(name).subscribe(rt::EventType::TouchEnd, this, &page01_691::noteRelease);
     shoes.subscribe(*this, child("zonePage01"),
                     pages::DragStyle().withDepth(34).withHeldScale(1.1).withPickUpSound(
                         CATALOGUE_SOUND(prendrechaussure)),
@@ -34,6 +37,10 @@ void page01_691::frame1() {
                                   {"ACTchaussettePage01", CATALOGUE_SOUND(chaussette)},
                                   {"ACTchaussurePage01", CATALOGUE_SOUND(pauserChaussure)},
                               });
+}
+
+void page01_691::noteRelease(rt::TouchEvent&) {
+    rt::Runtime::current().debug("drop");
 }
 
 void page01_691::enterFrameArrowPage01(rt::Event&) {

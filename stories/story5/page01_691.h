@@ -25,6 +25,8 @@ private:
     void frame1();
     void enterFrameArrowPage01(rt::Event& e);
     void timerStarWinComplete(rt::Event& e);
+    // A development run notes every finger up on a shoe, ahead of its put-down and release test.
+    void noteRelease(rt::TouchEvent& e);
 
     // dragsoulierJaune .. dragsoulierRouge and dropsoulierJaune .. dropsoulierRouge: the
     // pick-up, put-down and release test of each shoe on the shared zone.

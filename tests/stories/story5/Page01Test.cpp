@@ -109,6 +109,7 @@ TEST(Story5Page01, AMissedShoeIsPickedUpAgainWithItsSoundAndDepth) {
     const auto before = app.mark();
     const auto from = app.centreOf(shoe);
     app.carry(shoe, {from.x + 40, from.y - 150});
+    EXPECT_TRUE(app.debugSaid("drop")) << "a development run did not note the shoe's release";
     EXPECT_TRUE(shoe.visible());
     EXPECT_FALSE(page.soulierJauneRange);
     page.setChildIndex(shoe, 14);
