@@ -23,6 +23,7 @@ struct Track {
     double goalEnd;        // the end of the track on the goal's side
     double awayFromGoal;   // off the goal, inside the track
     double outsideCueBand; // a place where the rolling check sets no cue flag
+    int awayFromGoalSize;  // the size frame of the ball at awayFromGoal
     // Where the ball is rolled, in this order, and the size frame it then shows.
     std::vector<std::pair<double, int>> sizes;
 };
@@ -37,6 +38,7 @@ const Track firstBall{2,
                       900,
                       700,
                       400,
+                      5,
                       {{440, 1},
                        {450, 2},
                        {524, 2},
@@ -57,6 +59,7 @@ const Track secondBall{3,
                        200,
                        500,
                        600,
+                       4,
                        {{720, 1},
                         {672, 1},
                         {671, 2},
@@ -119,6 +122,19 @@ TEST_P(RollingPage, TheSizeFollowsThePositionStepByStepBothWays) {
         ASSERT_DOUBLE_EQ(ball->x(), x);
         EXPECT_EQ(size->currentFrame(), frame) << "with the ball at x " << x;
     }
+}
+
+TEST_P(RollingPage, AFastSwipeOverSeveralStepsLandsOnTheSizeOfWhereTheBallThenIs) {
+    auto at = app.touchBall(GetParam().page);
+    app.frames(1);
+    app.runtime().touchMove(1, at.x + 1, at.y);
+    at.x += 1 + GetParam().awayFromGoal - ball->x();
+    app.runtime().touchMove(1, at.x, at.y); // several steps in one move, no frame between
+    ASSERT_DOUBLE_EQ(ball->x(), GetParam().awayFromGoal);
+    app.frames(1);
+    EXPECT_EQ(size->currentFrame(), GetParam().awayFromGoalSize)
+        << "one frame after the swipe the ball does not show the size of where it stands";
+    app.lift(1, at);
 }
 
 TEST_P(RollingPage, TheBallSlidesOnlyAlongItsLineWhateverTheFingerDoes) {
@@ -283,6 +299,28 @@ TEST_P(RollingPage, WithTwoFingersTheBallFollowsTheFingerThatMovedLast) {
     EXPECT_DOUBLE_EQ(ball->x(), x) << "the ball followed the finger that moved before";
     app.runtime().touchMove(2, two.x + 8, two.y);
     EXPECT_DOUBLE_EQ(ball->x(), x + 8);
+}
+
+TEST_P(RollingPage, LeftDuringItsDelayThePageStillEndsItOverTheNextPage) {
+    auto at = app.touchBall(GetParam().page);
+    app.frames(1);
+    app.rollTo(GetParam().page, 1, at, GetParam().goalEnd);
+    ASSERT_TRUE(delay().running());
+    auto left = app.page(GetParam().page).shared_from_this();
+    auto& leftPage = static_cast<rt::Clip&>(*left);
+    const auto before = app.mark();
+    app.next();
+    app.lift(1, at);
+    app.wait(500);
+    EXPECT_EQ(app.startsOf("starWin", before), 1) << "the left page's delay end was not heard";
+    EXPECT_EQ(app.story().currentFrame(), GetParam().page + 1) << "the reward moved the reader";
+    EXPECT_TRUE(leftPage.child(named("ACTzorvi02")).visible())
+        << "the left page skipped its delay-end swap";
+    app.previous();
+    app.frames(1);
+    EXPECT_NE(&app.page(GetParam().page), &leftPage);
+    EXPECT_FALSE(app.rewarded(GetParam().page)) << "the new visit starts rewarded";
+    EXPECT_DOUBLE_EQ(on("boule").x(), GetParam().start);
 }
 
 TEST_P(RollingPage, ANewVisitStartsAtTheScenePlaceAndTheRollingSoundCanPlayAgain) {
