@@ -46,6 +46,28 @@ TEST(Story1Page01, OnlyTheDoorAnswersBeforeTheRewardAndFiveHotspotsAfter) {
     }
 }
 
+TEST(Story1Page01, SlidingTheTreeBackOutDuringTheDelayChangesNothing) {
+    Story1 app;
+    auto& page = app.pageAs<page01_61>(1);
+    auto& tree = page.child("sapinPage01");
+    const auto start = app.mark();
+    const auto from = app.centreOf(tree);
+    app.slide(1, from, {from.x + 400, from.y});
+    const auto reached = app.runtime().nowUs();
+    ASSERT_TRUE(page.timerObjet->running()) << "the goal was not reached under the finger";
+    // The same finger slides the tree back to the start of its track before lifting.
+    app.moveTo(1, {from.x + 400, from.y}, from, 5);
+    app.runtime().touchUp(1, from.x, from.y);
+    EXPECT_DOUBLE_EQ(tree.x(), 20) << "a finger still holding the tree no longer slides it";
+    EXPECT_FALSE(pages::dropTest(tree, page.child("zonePage01")));
+    app.runtime().advanceTo(reached + 800000);
+    EXPECT_TRUE(app.rewarded(1)) << "leaving the zone during the delay undid the goal";
+    EXPECT_EQ(tree.currentFrame(), 2) << "the tree did not take its placed pose where it stands";
+    EXPECT_DOUBLE_EQ(tree.x(), 20);
+    EXPECT_EQ(app.startsOf("starWin", start), 1);
+    EXPECT_EQ(app.startsOf("tirer", start), 1);
+}
+
 TEST(Story1Page01, LeavingDuringTheDelayPlaysTheStarSoundOnPageTwoAndAReturnStartsAfresh) {
     Story1 app;
     auto* old = &app.pageAs<page01_61>(1);

@@ -52,4 +52,33 @@ TEST(Story1Page03, TheCharactersKeepTheirDispleasedPoseUntilTheDelayEnds) {
         << "the hotspot touched during the delay did not come back beside its twin";
 }
 
+TEST(Story1Page03, LeavingDuringTheDelayRewardsUnseenAndAReturnShowsTheKnotsTied) {
+    Story1 app;
+    app.toPage(3);
+    auto* left = &app.pageAs<page03_120>(3);
+    untieKnots(app);
+    app.frames(1);
+    ASSERT_TRUE(left->timerStarWin->running());
+    app.next();
+    ASSERT_EQ(app.story().currentFrame(), 4);
+    const auto before = app.mark();
+    app.wait(600);
+    EXPECT_EQ(app.startsOf("starWin", before), 1) << "the left page's star sound was not heard";
+    EXPECT_FALSE(app.rewarded(4)) << "page 4 played the stars of page 3";
+    EXPECT_EQ(left->child("zorviPage03").currentFrame(), 2) << "the left page's reward did not run";
+
+    app.previous();
+    auto& fresh = app.pageAs<page03_120>(3);
+    ASSERT_NE(&fresh, left) << "the return did not build a new page";
+    for (int n = 1; n <= 3; ++n) {
+        const auto number = std::to_string(n);
+        EXPECT_EQ(fresh.child("guirlande.noeud" + number).currentFrame(), 1) << "knot " << n;
+        EXPECT_TRUE(fresh.child("ACTnoeud" + number + "Page03").visible()) << "knot " << n;
+    }
+    EXPECT_FALSE(fresh.noeud1Defait || fresh.noeud2Defait || fresh.noeud3Defait);
+    EXPECT_EQ(fresh.child("zorviPage03").currentFrame(), 1);
+    EXPECT_FALSE(fresh.child("ACTzorvi02Page03").visible());
+    EXPECT_EQ(app.narrationFrame(3), 1);
+}
+
 } // namespace
