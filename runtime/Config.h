@@ -9,6 +9,7 @@ inline constexpr int frameRate = 30;           // frames per second, when a scen
 inline constexpr double stageWidth = 1280;     // stage units, when a scene gives none
 inline constexpr double stageHeight = 800;     // stage units, when a scene gives none
 inline constexpr std::uint64_t randomSeed = 1; // seed of the uniform random source
-inline constexpr int dragMoveSteps = 10;       // moves of a scripted drag, one displayed frame apart
+inline constexpr int dragMoveSteps = 10; // moves of a scripted drag, one displayed frame apart
+inline constexpr int maxNesting = 1000;  // levels of clips inside clips that a scene may hold
 
 } // namespace rt::config

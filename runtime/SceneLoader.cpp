@@ -552,9 +552,10 @@ private:
     }
 
     // Depth-first over "places" edges with a stack of its own: a long chain of symbols must
-    // not exhaust the call stack.
+    // not exhaust the call stack. Building clips recurses, so nesting is bounded here too.
     void checkCycles() {
         std::map<std::string, int> state; // 0 unseen, 1 on the path, 2 done
+        std::map<std::string, int> depth; // levels of clips a done symbol builds, itself included
         struct Step {
             const std::string* name;
             std::size_t next = 0; // the next child placement to follow
@@ -569,6 +570,17 @@ private:
                 Step& top = path.back();
                 const auto& children = files_.symbols.at(*top.name).symbol.children;
                 if (top.next == children.size()) {
+                    int levels = 1;
+                    for (const Placement& c : children)
+                        levels = std::max(levels, depth[c.symbol] + 1);
+                    if (levels > config::maxNesting) {
+                        const SourcePlace& at = files_.symbols.at(*top.name).symbol.place;
+                        throw SceneError(at.file, at.line,
+                                         "symbol " + inQuotes(*top.name) +
+                                             " holds clips nested more than " +
+                                             std::to_string(config::maxNesting) + " deep");
+                    }
+                    depth[*top.name] = levels;
                     state[*top.name] = 2;
                     path.pop_back();
                     continue;

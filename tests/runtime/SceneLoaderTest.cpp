@@ -419,4 +419,24 @@ TEST_F(SceneFiles, ALongCycleOfSymbolsIsFoundAndToldBriefly) {
     }
 }
 
+// A chain of clips inside clips deeper than anything an editor makes is refused before it is
+// built: building it would exhaust the call stack.
+TEST_F(SceneFiles, ClipsNestedTooDeepAreRefusedNamingTheOuterSymbol) {
+    const int n = 50000;
+    std::string symbols;
+    for (int i = 0; i < n; ++i)
+        symbols += "\"s" + std::to_string(i) + "\": {\"children\": [{\"symbol\": \"s" +
+                   std::to_string(i + 1) + "\"}]},\n";
+    symbols += "\"s" + std::to_string(n) + "\": {}";
+    std::string text = "{\"format\": 1, \"root\": \"s0\", \"symbols\": {\n" + symbols + "}}";
+    try {
+        rt::parseScene(text, "deep.json", dir);
+        FAIL() << "clips nested " << n << " deep were accepted";
+    } catch (const rt::SceneError& e) {
+        std::string message = e.what();
+        EXPECT_NE(message.find("deep.json:"), std::string::npos) << message;
+        EXPECT_NE(message.find("nested more than"), std::string::npos) << message;
+    }
+}
+
 } // namespace
