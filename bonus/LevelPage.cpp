@@ -9,6 +9,7 @@
 #include "shell/LanguageSelection.h"
 
 #include <string>
+#include <string_view>
 
 namespace bonus {
 
@@ -34,14 +35,14 @@ void LevelPage::frame1() {
         stop();
     requireOwnBoard();
     rt::Runtime::current().setTouchPointMode();
-    timerStarWin = pages::createSuccessDelay(successDelayMs);
+    successDelay() = pages::createSuccessDelay(successDelayMs);
     row_.board->score = 0;
     auto* screen = dynamic_cast<rt::Clip*>(parent());
     if (screen) {
         screen_ = screen->sharedAs<rt::Clip>();
         sendTextsTo(*screen, 1);
     }
-    subscribe(rt::EventType::EnterFrame, this, &LevelPage::OnEnterFrameFinishPage);
+    subscribe(rt::EventType::EnterFrame, this, successCheck());
     child(row_.resetButton).subscribe(rt::EventType::TouchTap, this, &LevelPage::onTapReset);
     for (int level : row_.levelButtons) {
         rt::Clip& button = child(goButtonName(level));
@@ -64,16 +65,74 @@ void LevelPage::requireOwnBoard() const {
                              row_.boardClass + "\"");
 }
 
-void LevelPage::OnEnterFrameFinishPage(rt::Event&) {
+std::shared_ptr<rt::Timer>& LevelPage::successDelay() {
+    const std::string_view field = row_.delayField;
+    if (field == "timerStarWin011")
+        return timerStarWin011;
+    if (field == "timerStarWin02")
+        return timerStarWin02;
+    if (field == "timerStarWin022")
+        return timerStarWin022;
+    return timerStarWin01;
+}
+
+LevelPage::Handler LevelPage::successCheck() const {
+    if (row_.level == 2)
+        return &LevelPage::OnEnterFrameFinishPage02;
+    if (row_.level == 3)
+        return &LevelPage::OnEnterFrameFinishPage03;
+    return &LevelPage::OnEnterFrameFinishPage01;
+}
+
+LevelPage::Handler LevelPage::delayEnd() const {
+    const std::string_view field = row_.delayField;
+    if (field == "timerStarWin011")
+        return &LevelPage::timerStarWin011Complete;
+    if (field == "timerStarWin02")
+        return &LevelPage::timerStarWin02Complete;
+    if (field == "timerStarWin022")
+        return &LevelPage::timerStarWin022Complete;
+    return &LevelPage::timerStarWin01Complete;
+}
+
+void LevelPage::OnEnterFrameFinishPage01(rt::Event&) {
+    checkScore();
+}
+
+void LevelPage::OnEnterFrameFinishPage02(rt::Event&) {
+    checkScore();
+}
+
+void LevelPage::OnEnterFrameFinishPage03(rt::Event&) {
+    checkScore();
+}
+
+void LevelPage::checkScore() {
     if (row_.board->score < row_.target)
         return;
     rt::Runtime::current().debug("bravo");
     screenDuringDelay_ = screen_.lock();
-    pages::startSuccessDelay(*timerStarWin, this, &LevelPage::timerStarWinComplete);
-    unsubscribe(rt::EventType::EnterFrame, this, &LevelPage::OnEnterFrameFinishPage);
+    pages::startSuccessDelay(*successDelay(), this, delayEnd());
+    unsubscribe(rt::EventType::EnterFrame, this, successCheck());
 }
 
-void LevelPage::timerStarWinComplete(rt::Event&) {
+void LevelPage::timerStarWin01Complete(rt::Event&) {
+    rewardIfStillShown();
+}
+
+void LevelPage::timerStarWin011Complete(rt::Event&) {
+    rewardIfStillShown();
+}
+
+void LevelPage::timerStarWin02Complete(rt::Event&) {
+    rewardIfStillShown();
+}
+
+void LevelPage::timerStarWin022Complete(rt::Event&) {
+    rewardIfStillShown();
+}
+
+void LevelPage::rewardIfStillShown() {
     const std::shared_ptr<rt::Clip> screen = screenStoodOn();
     screenDuringDelay_.reset();
     // Replaced by a reset or a level button in the meantime: the reward belongs to no one.

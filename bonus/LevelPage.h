@@ -17,15 +17,25 @@ class LevelPage : public rt::Clip {
 public:
     static constexpr double successDelayMs = 500;
 
-    // The success delay, in the row's field (`timerStarWin01`, `timerStarWin011`, ...).
-    std::shared_ptr<rt::Timer> timerStarWin;
+    // The success delay, in the field that the page's row names; the other three stay unset.
+    std::shared_ptr<rt::Timer> timerStarWin01; // frame 1 and frames 5 to 12
+    std::shared_ptr<rt::Timer> timerStarWin011;
+    std::shared_ptr<rt::Timer> timerStarWin02;
+    std::shared_ptr<rt::Timer> timerStarWin022;
 
     const LevelPageRow& row() const { return row_; }
+    std::shared_ptr<rt::Timer>& successDelay();
 
-    // The success check (`OnEnterFrameFinishPage01`, `02` or `03` by level) and the end of
-    // the delay (the delay field's name followed by `Complete`).
-    void OnEnterFrameFinishPage(rt::Event& e);
-    void timerStarWinComplete(rt::Event& e);
+    // The success check, named by level: 01 on levels 1, 4, 5 and 6, 02 and 03 on levels 2
+    // and 3. All three run the same check.
+    void OnEnterFrameFinishPage01(rt::Event& e);
+    void OnEnterFrameFinishPage02(rt::Event& e);
+    void OnEnterFrameFinishPage03(rt::Event& e);
+    // The end of the delay, named after the delay field. All four run the same end.
+    void timerStarWin01Complete(rt::Event& e);
+    void timerStarWin011Complete(rt::Event& e);
+    void timerStarWin02Complete(rt::Event& e);
+    void timerStarWin022Complete(rt::Event& e);
     void onTapReset(rt::TouchEvent& e);
     void onTapLevelButton(rt::TouchEvent& e);
     void onClickLevelButton(rt::PointerEvent& e);
@@ -35,6 +45,12 @@ protected:
     void construct() override;
 
 private:
+    using Handler = void (LevelPage::*)(rt::Event&);
+    Handler successCheck() const;
+    Handler delayEnd() const;
+    void checkScore();
+    void rewardIfStillShown();
+
     void frame1();
     void requireOwnBoard() const;
     void sendTextsTo(rt::Clip& screen, int frame) const;

@@ -49,6 +49,63 @@ TEST(LevelPage, EveryLevelIsWonOneMatchPauseAndOneDelayAfterTheLastPair) {
     }
 }
 
+TEST(LevelPage, EachPageWinsThroughTheCheckDelayFieldAndDelayEndOfItsName) {
+    using Check = void (LevelPage::*)(rt::Event&);
+    using Field = std::shared_ptr<rt::Timer> LevelPage::*;
+    const Check check01 = &LevelPage::OnEnterFrameFinishPage01;
+    const Check check02 = &LevelPage::OnEnterFrameFinishPage02;
+    const Check check03 = &LevelPage::OnEnterFrameFinishPage03;
+    struct Case {
+        int frame;
+        Check check;
+        Field field;
+        Check delayEnd;
+    };
+    const Case cases[] = {
+        {1, check01, &LevelPage::timerStarWin01, &LevelPage::timerStarWin01Complete},
+        {2, check01, &LevelPage::timerStarWin011, &LevelPage::timerStarWin011Complete},
+        {3, check02, &LevelPage::timerStarWin02, &LevelPage::timerStarWin02Complete},
+        {4, check02, &LevelPage::timerStarWin022, &LevelPage::timerStarWin022Complete},
+        {5, check03, &LevelPage::timerStarWin01, &LevelPage::timerStarWin01Complete},
+        {6, check03, &LevelPage::timerStarWin01, &LevelPage::timerStarWin01Complete},
+        {7, check01, &LevelPage::timerStarWin01, &LevelPage::timerStarWin01Complete},
+        {10, check01, &LevelPage::timerStarWin01, &LevelPage::timerStarWin01Complete},
+        {12, check01, &LevelPage::timerStarWin01, &LevelPage::timerStarWin01Complete},
+    };
+    const Field fields[] = {&LevelPage::timerStarWin01, &LevelPage::timerStarWin011,
+                            &LevelPage::timerStarWin02, &LevelPage::timerStarWin022};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("frame " + std::to_string(c.frame));
+        BonusHarness h;
+        h.screen().gotoAndStop(c.frame);
+        LevelPage& page = h.page();
+        for (Field f : fields)
+            EXPECT_EQ(page.*f != nullptr, f == c.field) << "the delay is in the wrong field";
+        h.playPairs(0);
+        h.nextFrame();
+        rt::Timer& delay = *(page.*c.field);
+        ASSERT_TRUE(delay.running()) << "the level's own check did not see the win";
+        // Taking the named handler off must leave the delay with no end handler at all.
+        delay.unsubscribe(rt::EventType::TimerComplete, &page, c.delayEnd);
+        EXPECT_FALSE(delay.hasSubscribers(rt::EventType::TimerComplete))
+            << "the delay's end is not the handler named after its field";
+        h.advanceMs(600);
+        EXPECT_EQ(h.audio().starts("MAIN/starWin.mp3"), 0);
+    }
+    // The check itself: the level's named handler is the one watching the score.
+    for (const Case& c : cases) {
+        SCOPED_TRACE("check of frame " + std::to_string(c.frame));
+        BonusHarness h;
+        h.screen().gotoAndStop(c.frame);
+        LevelPage& page = h.page();
+        page.unsubscribe(rt::EventType::EnterFrame, &page, c.check);
+        h.playPairs(0);
+        h.advanceMs(600);
+        EXPECT_EQ(h.audio().starts("MAIN/starWin.mp3"), 0)
+            << "the page won through a check of another name";
+    }
+}
+
 TEST(LevelPage, FirstFrameOfANewPageDoesNotActOnTheScoreItJustCleared) {
     BonusHarness h;
     color_match02::statics.score = 5;
