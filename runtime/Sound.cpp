@@ -2,6 +2,7 @@
 #include "RuntimeState.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace rt {
@@ -25,7 +26,9 @@ public:
                 endsAfterUs = r.endsAfterUs;
             }
         }
-        if (endsAfterUs)
+        // An end beyond the clock's range never comes.
+        if (endsAfterUs &&
+            *endsAfterUs <= std::numeric_limits<std::int64_t>::max() - runtime.nowUs())
             state.schedule(runtime.nowUs() + std::max<std::int64_t>(0, *endsAfterUs),
                            DueEvent::Kind::SoundEnd, channel, 0);
         state.playing.push_back(channel);

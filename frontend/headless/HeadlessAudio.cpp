@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace headless {
 
@@ -34,8 +35,11 @@ rt::PlayResult HeadlessAudio::play(int handle, double startMs, int loops, double
     double start = std::isfinite(startMs) ? std::clamp(startMs * 1000, 0.0, double(length)) : 0;
     // Every loop starts again at the start offset.
     std::int64_t once = length - static_cast<std::int64_t>(start);
+    const std::int64_t plays = 1 + static_cast<std::int64_t>(std::max(loops, 0));
     result.playback = nextPlayback_++;
-    result.endsAfterUs = once * (1 + std::max(loops, 0));
+    // A length the microsecond clock cannot hold never ends.
+    if (once <= std::numeric_limits<std::int64_t>::max() / plays)
+        result.endsAfterUs = once * plays;
     return result;
 }
 

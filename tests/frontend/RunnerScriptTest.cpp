@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -262,6 +263,17 @@ TEST(HeadlessAudio, PlaybacksLastTheirLengthFromTheStartOffsetForEveryLoop) {
         EXPECT_EQ(*r.endsAfterUs, c.endsAfterUs)
             << "start " << c.startMs << " ms, " << c.loops << " loops";
     }
+}
+
+TEST(HeadlessAudio, APlaybackLongerThanTheClockCanCountNeverEnds) {
+    // The app loops its background layers as often as an int allows; with a long --sound-ms
+    // their length is beyond the microsecond clock.
+    headless::HeadlessAudio audio(std::numeric_limits<int>::max());
+    int h = audio.load("layer.mp3");
+    rt::PlayResult r = audio.play(h, 0, std::numeric_limits<int>::max(), 1);
+    EXPECT_GE(r.playback, 0);
+    EXPECT_FALSE(r.endsAfterUs.has_value())
+        << "the length overflowed into " << r.endsAfterUs.value_or(0) << " us";
 }
 
 TEST(HeadlessAudio, WithoutOneLengthAnUnreadableFileGivesNoHandle) {

@@ -3,6 +3,8 @@
 
 #include "runtime/Sound.h"
 
+#include <limits>
+
 namespace rt::test {
 namespace {
 
@@ -47,6 +49,16 @@ TEST_F(SoundTest, PlaybacksGetRuntimeWideIdsAndEndAtTheirNaturalEnd) {
                                                      "10 sound start 3 AS/soundAS/MAIN/onglets.mp3",
                                                      "1010 sound end 1", "1010 sound end 3",
                                                      "2010 sound end 2"}));
+}
+
+TEST_F(SoundTest, APlaybackEndingBeyondTheClocksRangeNeverEnds) {
+    audio.lengthUs["long.mp3"] = std::numeric_limits<std::int64_t>::max() - 1000;
+    runtime->advanceTo(10000);
+    auto channel = Sound::load("long.mp3")->play();
+    logEnd(*channel, "long");
+    runtime->advanceTo(3000000);
+    EXPECT_EQ(log.joined(), "") << "its end time wrapped round into the past";
+    EXPECT_TRUE(channel->playing());
 }
 
 TEST_F(SoundTest, AStoppedPlaybackNeverEnds) {
