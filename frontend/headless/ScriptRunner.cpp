@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace headless {
 
@@ -60,9 +61,13 @@ void ScriptRunner::runCommand(const ScriptCommand& c, const std::string& file) {
     auto point = [&](const ScriptTarget& t) { return targetPoint(rt, t, file, c.line); };
     const int finger = static_cast<int>(c.count);
     switch (c.kind) {
-    case Kind::Wait:
-        clock_.runUntil(rt, rt.nowUs() + c.count * 1000);
+    case Kind::Wait: {
+        // A wait past the end of the clock's range waits to that end.
+        const std::int64_t us = c.count * 1000;
+        const std::int64_t last = std::numeric_limits<std::int64_t>::max();
+        clock_.runUntil(rt, us > last - rt.nowUs() ? last : rt.nowUs() + us);
         break;
+    }
     case Kind::Frames:
         for (std::int64_t i = 0; i < c.count && !rt.exited(); ++i)
             oneFrame();
