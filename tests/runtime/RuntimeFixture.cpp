@@ -63,7 +63,7 @@ PlayResult FakeAudio::play(int handle, double, int loops, double) {
         if (files_[handle].ends_with(ending))
             length = us;
     if (!realTime)
-        r.endsAfterUs = length * (loops + 1);
+        r.endsAfterUs = length * (static_cast<std::int64_t>(loops) + 1);
     return r;
 }
 
