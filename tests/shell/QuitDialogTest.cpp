@@ -101,6 +101,26 @@ TEST(QuitDialog, NoClosesTheDialogSilentlyAndRearmsTheFirstPress) {
     EXPECT_FALSE(app.runtime().exited());
 }
 
+TEST(QuitDialog, AHotspotWhoseSoundTheBackKeyCutStaysHiddenAfterNo) {
+    for (bool pressBack : {false, true}) {
+        ShellApp app({.soundMs = 2000});
+        app.toMenu();
+        app.tap("mainMenuClip.Histoire001");
+        auto& door = app.clip("histoire001Clip.page01_61.ACTportePage01");
+        app.tap("histoire001Clip.page01_61.ACTportePage01");
+        ASSERT_FALSE(door.visible()) << "the door hotspot hides while its sound plays";
+        if (pressBack) {
+            openDialog(app);
+            fingerDownOn(app, dialogPart(app, "ACTnon"));
+            ASSERT_EQ(app.root().quitClip, nullptr);
+        }
+        app.frames(120);
+        EXPECT_EQ(door.visible(), !pressBack)
+            << (pressBack ? "the cut sound never ends, so the hotspot must stay hidden after no"
+                          : "the door hotspot must show again when its sound ends");
+    }
+}
+
 TEST(QuitDialog, YesEndsTheAppOnTheFingerDown) {
     ShellApp app;
     app.toMenu();
