@@ -40,6 +40,15 @@ struct RunningApp {
         runtime->touchUp(1, x, y);
         nextFrame();
     }
+    // Story 1 opened from the menu, then next pressed once: its page 2 with eight baubles.
+    void toBaublesPage() {
+        tapAtCentreOf("mainMenuClip.Histoire001");
+        runFor(100);
+        auto next = runtime->root().find("nextBtn")->bounds();
+        runtime->pointerDown(next->x + 1, next->y + 1);
+        runtime->pointerUp(next->x + 1, next->y + 1);
+        runFor(100);
+    }
 };
 
 void BM_IdleFrameMainMenu(benchmark::State& state) {
@@ -51,12 +60,7 @@ BENCHMARK(BM_IdleFrameMainMenu);
 
 void BM_IdleFrameBaublesPage(benchmark::State& state) {
     RunningApp app;
-    app.tapAtCentreOf("mainMenuClip.Histoire001");
-    app.runFor(100);
-    auto box = app.runtime->root().find("nextBtn")->bounds();
-    app.runtime->pointerDown(box->x + 1, box->y + 1);
-    app.runtime->pointerUp(box->x + 1, box->y + 1);
-    app.runFor(100);
+    app.toBaublesPage();
     for (auto _ : state)
         app.nextFrame();
 }
@@ -64,12 +68,7 @@ BENCHMARK(BM_IdleFrameBaublesPage);
 
 void BM_DragStepBaublesPage(benchmark::State& state) {
     RunningApp app;
-    app.tapAtCentreOf("mainMenuClip.Histoire001");
-    app.runFor(100);
-    auto next = app.runtime->root().find("nextBtn")->bounds();
-    app.runtime->pointerDown(next->x + 1, next->y + 1);
-    app.runtime->pointerUp(next->x + 1, next->y + 1);
-    app.runFor(100);
+    app.toBaublesPage();
     auto box = app.runtime->root().find("histoire001Clip.page02_84.boule1");
     auto b = box ? box->bounds() : std::nullopt;
     if (!b) {
