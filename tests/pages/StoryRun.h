@@ -60,6 +60,16 @@ public:
         return on(number, "starWin").currentFrame() > 1 ||
                on(number, "next_arrow_indication").currentFrame() > 1;
     }
+    // Page `number` shows its reward and, since trace mark `since`, played its own success
+    // sound once (`starWin` on pages 1 to 5, `finChapitre` on page 6) and never the other.
+    void expectRewardedWithItsSound(int number, std::size_t since) {
+        EXPECT_TRUE(rewarded(number)) << "page " << number << " was not rewarded";
+        const char* own = number < 6 ? "starWin" : "finChapitre";
+        const char* other = number < 6 ? "finChapitre" : "starWin";
+        EXPECT_EQ(startsOf(own, since), 1) << "page " << number << " success sound";
+        EXPECT_EQ(startsOf(other, since), 0)
+            << "page " << number << " played the other success sound";
+    }
     // One stroke of the primary finger through the centres of page `number`'s clips
     // `checkpoints`, a frame apart: down on the first, a move onto each, up on the last.
     void strokeThrough(int number, const std::vector<std::string>& checkpoints) {

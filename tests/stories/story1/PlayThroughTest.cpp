@@ -23,11 +23,7 @@ TEST(Story1, PlayedFromThePageOneToTheEndOfTheChapter) {
         const auto before = app.mark();
         tasks[number - 1](app);
         app.wait(1100);
-        EXPECT_TRUE(app.rewarded(number)) << "page " << number << " was not rewarded";
-        const char* sound = number < 6 ? "starWin" : "finChapitre";
-        EXPECT_EQ(app.startsOf(sound, before), 1) << "page " << number << " success sound";
-        EXPECT_EQ(app.startsOf(number < 6 ? "finChapitre" : "starWin", before), 0)
-            << "page " << number << " played the other success sound";
+        app.expectRewardedWithItsSound(number, before);
         if (number < 6)
             app.next();
     }

@@ -17,12 +17,8 @@ TEST(Story3, PlayedFromPageOneToTheEndOfTheChapter) {
         const auto before = app.mark();
         tasks[number - 1](app);
         app.wait(waits[number - 1]);
-        EXPECT_TRUE(app.rewarded(number)) << "page " << number << " was not rewarded";
+        app.expectRewardedWithItsSound(number, before);
         EXPECT_EQ(app.narrationFrame(number), 2) << "page " << number << " narration";
-        const char* sound = number < 6 ? "starWin" : "finChapitre";
-        EXPECT_EQ(app.startsOf(sound, before), 1) << "page " << number << " success sound";
-        EXPECT_EQ(app.startsOf(number < 6 ? "finChapitre" : "starWin", before), 0)
-            << "page " << number << " played the other success sound";
         if (number < 6)
             app.next();
     }

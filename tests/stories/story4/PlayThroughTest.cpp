@@ -19,11 +19,7 @@ TEST(Story4, PlayedFromPageOneToTheEndOfTheChapter) {
         const auto before = app.mark();
         tasks[number - 1](app);
         app.wait(1600);
-        EXPECT_TRUE(app.rewarded(number)) << "page " << number << " was not rewarded";
-        const char* sound = number < 6 ? "starWin" : "finChapitre";
-        EXPECT_EQ(app.startsOf(sound, before), 1) << "page " << number << " success sound";
-        EXPECT_EQ(app.startsOf(number < 6 ? "finChapitre" : "starWin", before), 0)
-            << "page " << number << " played the other success sound";
+        app.expectRewardedWithItsSound(number, before);
         EXPECT_EQ(app.narrationFrame(number), number < 6 ? 2 : 7) << "page " << number;
         app.next();
     }
