@@ -69,6 +69,11 @@ struct ReleaseCase {
     bool accepted;
 };
 
+// The case's name in test listings, instead of its bytes.
+void PrintTo(const ReleaseCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Story5Page01Release : public ::testing::TestWithParam<ReleaseCase> {};
 
 TEST_P(Story5Page01Release, TheTestMeasuresTheShoeAtScaleOne) {

@@ -104,6 +104,11 @@ struct LanguageCase {
     const char* suffix;
 };
 
+// The case's code in test listings, instead of its bytes.
+void PrintTo(const LanguageCase& c, std::ostream* out) {
+    *out << '"' << c.code << '"';
+}
+
 class Story5Page06Language : public ::testing::TestWithParam<LanguageCase> {};
 
 TEST_P(Story5Page06Language, TheLinesComeInTheLanguageTheNarrationShows) {
