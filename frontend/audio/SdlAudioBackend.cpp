@@ -2,6 +2,8 @@
 // locking that hands voices between the app's thread and the audio thread.
 #include "frontend/audio/SdlAudioBackend.h"
 
+#include "frontend/audio/SoundFile.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 namespace audio {
@@ -35,21 +36,6 @@ bool nothingToPlayOn() {
     const std::string dir = runtimeDir;
     return !std::filesystem::exists(dir + "/pulse/native") &&
            !std::filesystem::exists(dir + "/pipewire-0");
-}
-
-std::optional<std::vector<unsigned char>> readFile(const std::string& path, std::string& why) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        why = "cannot open the file";
-        return std::nullopt;
-    }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        why = "read error";
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 } // namespace
@@ -100,13 +86,15 @@ bool SdlAudioBackend::openDevice(const SdlAudioOptions& options) {
     want.callback = &SdlAudioBackend::fill;
     want.userdata = this;
     SDL_AudioSpec have{};
-    // No changes allowed: SDL converts to the device's own format, and the mixer keeps to ours.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    // SDL converts to the device's own rate and format, so the mixer keeps to ours; but the
+    // buffer is the device's own, so that no second buffer of SDL's adds to the wait.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
     if (device_ == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     deviceRate_ = have.freq;
+    bufferFrames_ = have.samples;
     const char* name = SDL_GetCurrentAudioDriver();
     driver_ = name ? name : "";
     SDL_PauseAudioDevice(device_, 0);
@@ -123,14 +111,27 @@ SdlAudioBackend::~SdlAudioBackend() {
 void SdlAudioBackend::fill(void* self, unsigned char* stream, int length) {
     auto* backend = static_cast<SdlAudioBackend*>(self);
     const auto frames = static_cast<std::size_t>(length) / (channels * sizeof(float));
+    const std::size_t voices = backend->mixer_.playing();
     backend->mixer_.mix(reinterpret_cast<float*>(stream), frames);
+    if (backend->options_.afterMix)
+        backend->options_.afterMix(backend->options_.afterMixContext, frames, voices);
+}
+
+std::string SdlAudioBackend::describe() const {
+    if (!device_)
+        return "audio: no sound device";
+    char line[160];
+    std::snprintf(line, sizeof line, "audio: driver %s, %d Hz, %d-frame buffers (%.1f ms)",
+                  driver_.c_str(), deviceRate_, bufferFrames_,
+                  1000.0 * bufferFrames_ / std::max(deviceRate_, 1));
+    return line;
 }
 
 int SdlAudioBackend::load(const std::string& resolvedPath) {
     if (auto it = handleOfPath_.find(resolvedPath); it != handleOfPath_.end())
         return it->second;
     std::string why;
-    auto bytes = readFile(resolvedPath, why);
+    auto bytes = readSoundFile(resolvedPath, why);
     if (bytes) {
         auto shared = std::make_shared<const std::vector<unsigned char>>(std::move(*bytes));
         // Checked once here, so that a start of a broken file fails at once and quietly.
@@ -141,8 +142,7 @@ int SdlAudioBackend::load(const std::string& resolvedPath) {
             return handle;
         }
     }
-    std::fprintf(stderr, "audio: sound file '%s' cannot be played: %s\n", resolvedPath.c_str(),
-                 why.c_str());
+    reportUnplayable(resolvedPath, why);
     handleOfPath_.emplace(resolvedPath, -1);
     return -1;
 }

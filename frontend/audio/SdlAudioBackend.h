@@ -16,8 +16,12 @@ namespace audio {
 
 struct SdlAudioOptions {
     int rate = 44100;        // device frames per second
-    int bufferFrames = 1024; // one device buffer: about 23 ms at 44100 Hz
+    int bufferFrames = 512;  // asked for: 11.6 ms at 44100 Hz, the longest a touch waits
     std::size_t voices = 64; // playbacks at once; a start beyond them cannot play
+    // Called on the audio thread after each buffer is mixed, with the buffer's frames and the
+    // voices that were playing at its start; for measurements. Must not block.
+    void (*afterMix)(void* context, std::size_t frames, std::size_t voices) = nullptr;
+    void* afterMixContext = nullptr;
 };
 
 class SdlAudioBackend final : public rt::AudioBackend {
@@ -32,6 +36,9 @@ public:
     bool deviceOpen() const { return device_ != 0; }
     const std::string& driver() const { return driver_; } // "pulseaudio", "dummy", …; "" if none
     int deviceRate() const { return deviceRate_; }
+    int bufferFrames() const { return bufferFrames_; } // as the device granted them
+    // "audio: driver dummy, 44100 Hz, 512-frame buffers (11.6 ms)", or that there is none.
+    std::string describe() const;
 
     int load(const std::string& resolvedPath) override;
     rt::PlayResult play(int handle, double startMs, int loops, double volume) override;
@@ -52,6 +59,7 @@ private:
     std::uint32_t device_ = 0;
     std::string driver_;
     int deviceRate_ = 0;
+    int bufferFrames_ = 0;
     Mixer mixer_;
     std::vector<Mp3Bytes> files_;
     std::unordered_map<std::string, int> handleOfPath_;

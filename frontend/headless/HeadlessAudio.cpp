@@ -2,6 +2,7 @@
 #include "HeadlessAudio.h"
 
 #include "frontend/audio/Mp3Length.h"
+#include "frontend/audio/SoundFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,9 +17,13 @@ int HeadlessAudio::load(const std::string& resolvedPath) {
     if (soundMs_) {
         lengthUs = static_cast<std::int64_t>(*soundMs_) * 1000;
     } else {
-        auto measured = audio::mp3DurationUs(resolvedPath);
-        if (!measured)
+        std::string why;
+        auto measured = audio::mp3DurationUs(resolvedPath, &why);
+        if (!measured) {
+            if (reported_.insert(resolvedPath).second)
+                audio::reportUnplayable(resolvedPath, why);
             return -1; // not remembered: a file that appears later can still be read
+        }
         lengthUs = *measured;
     }
     lengthsUs_.push_back(lengthUs);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ namespace headless {
 class HeadlessAudio : public rt::AudioBackend {
 public:
     // `soundMs`: every sound lasts this long, read or not (for machines without the sound
-    // files); unset: each lasts as long as its MP3 decodes, and an unreadable file gives -1.
+    // files); unset: each lasts as long as its MP3 decodes, and an unreadable file gives -1
+    // and, the first time, one line on stderr saying why.
     explicit HeadlessAudio(std::optional<int> soundMs = std::nullopt) : soundMs_(soundMs) {}
 
     int load(const std::string& resolvedPath) override;
@@ -28,6 +30,7 @@ private:
     std::optional<int> soundMs_;
     std::vector<std::int64_t> lengthsUs_; // by handle
     std::map<std::string, int> handles_;  // a file is measured once
+    std::set<std::string> reported_;      // unreadable files already named on stderr
     int nextPlayback_ = 1;
 };
 

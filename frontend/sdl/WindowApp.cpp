@@ -66,6 +66,8 @@ void WindowApp::open() {
         auto device = std::make_unique<audio::SdlAudioBackend>();
         if (!device->deviceOpen())
             std::fprintf(stderr, "picturebook: no sound device; the app runs silent\n");
+        else if (config_.options.debug)
+            std::fprintf(stderr, "%s\n", device->describe().c_str());
         audio_ = std::move(device);
     }
     rt::RuntimeOptions ro;

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <random>
 #include <thread>
 
 namespace {
@@ -144,6 +146,84 @@ TEST_F(SdlAudioBackendTest, AStartThatCannotPlayGivesNoPlayback) {
     EXPECT_GE(backend.play(sound, 0, 0, 1.0).playback, 0);
     EXPECT_GE(backend.play(sound, 0, 0, 1.0).playback, 0);
     EXPECT_EQ(backend.play(sound, 0, 0, 1.0).playback, -1) << "a third voice out of two played";
+}
+
+// Writes the first `bytes` bytes of `from` as `to`.
+void writeHead(const std::string& from, const std::filesystem::path& to, std::size_t bytes) {
+    std::ifstream in(from, std::ios::binary);
+    std::string head(bytes, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(bytes));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    std::ofstream(to, std::ios::binary) << head;
+}
+
+// What may stand where a sound file should be. None of them may end the app: each gives no
+// handle, so that its starts end at once, and one line on stderr naming it and saying why,
+// however often it is asked for.
+TEST_F(SdlAudioBackendTest, AnUnplayableFileGivesNoHandleAndIsNamedOnce) {
+    namespace fs = std::filesystem;
+    const fs::path dir = audio_test::scratchDir() / "unplayable";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* why;
+    };
+    const std::string tone = shortFile;
+    const Case cases[] = {
+        {"a folder", [](const fs::path& f) { fs::create_directory(f); }, "folder"},
+        {"an empty file", [](const fs::path& f) { std::ofstream{f}; }, "empty"},
+        {"random bytes",
+         [](const fs::path& f) {
+             std::mt19937 random(7);
+             std::ofstream out(f, std::ios::binary);
+             for (int i = 0; i < 20000; ++i)
+                 out.put(static_cast<char>(random() & 0xff));
+         },
+         "no MPEG audio"},
+        {"an MP3 cut inside its first frame",
+         [&tone](const fs::path& f) { writeHead(tone, f, 100); }, "no MPEG audio"},
+        {"no file", [](const fs::path&) {}, "No such file"},
+    };
+    Driver disk("disk");
+    SdlAudioBackend backend;
+    ASSERT_TRUE(backend.deviceOpen());
+    int n = 0;
+    for (const Case& c : cases) {
+        const fs::path file = dir / ("sound" + std::to_string(++n) + ".mp3");
+        c.make(file);
+        ::testing::internal::CaptureStderr();
+        const int first = backend.load(file.string());
+        const int again = backend.load(file.string());
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(first, -1) << c.name << " was loaded as a sound";
+        EXPECT_EQ(again, -1) << c.name;
+        EXPECT_EQ(backend.play(first, 0, 0, 1.0).playback, -1) << c.name << " played";
+        const std::string named = "audio: sound file '" + file.string() + "' cannot be played: ";
+        EXPECT_EQ(err.rfind(named, 0), 0u) << c.name << ": the line must name the file: " << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.name << ": " << err;
+        EXPECT_NE(err.find(c.why), std::string::npos) << c.name << ": " << err;
+    }
+    // The device plays on: a good file after them all still plays to its end.
+    const int playback = backend.play(backend.load(shortFile), 0, 0, 1.0).playback;
+    std::vector<int> seen;
+    EXPECT_TRUE(waitForEnd(backend, playback, seen));
+}
+
+// An MP3 cut in the middle plays what it holds, and its end comes like any other.
+TEST_F(SdlAudioBackendTest, AnMp3CutShortPlaysWhatItHoldsAndEnds) {
+    const auto cut = audio_test::scratchDir() / "cut-short.mp3";
+    writeHead(longFile, cut, std::filesystem::file_size(longFile) / 3);
+    Driver disk("disk");
+    SdlAudioBackend backend;
+    const int sound = backend.load(cut.string());
+    ASSERT_GE(sound, 0) << "the frames before the cut are a playable sound";
+    const int playback = backend.play(sound, 0, 0, 1.0).playback;
+    ASSERT_GE(playback, 0);
+    std::vector<int> seen;
+    EXPECT_TRUE(waitForEnd(backend, playback, seen)) << "a cut file never ended";
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), playback), 1);
 }
 
 TEST_F(SdlAudioBackendTest, WithoutAWorkingDriverItFallsBackToTheDummyOne) {

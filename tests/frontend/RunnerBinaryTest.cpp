@@ -155,6 +155,67 @@ TEST_F(RunnerBinary, AMissingSoundWithoutOneLengthForAllEndsAtOnce) {
     EXPECT_EQ(r.out, "50 sound start 1 demo/bell-en.mp3\n50 sound end 1\n");
 }
 
+// Lines of `text` that contain `part`.
+std::vector<std::string> linesWith(const std::string& text, const std::string& part) {
+    std::vector<std::string> found;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(part) != std::string::npos)
+            found.push_back(line);
+    return found;
+}
+
+// Whatever stands where the bell's sound should be, in the window as headless: the app goes
+// on, each start ends at once, and stderr names the file once, with the reason, for two taps.
+TEST_F(RunnerBinary, AnUnplayableSoundEndsAtOnceAndIsNamedOnceHeadlessAndInTheWindow) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& file);
+        const char* why;
+    };
+    const Case cases[] = {
+        {"no file", [](const fs::path&) {}, "No such file"},
+        {"a folder", [](const fs::path& f) { fs::create_directories(f); }, "folder"},
+        {"an empty file", [](const fs::path& f) { std::ofstream{f}; }, "empty"},
+        {"text", [](const fs::path& f) { std::ofstream(f) << std::string(5000, 'x'); },
+         "no MPEG audio"},
+    };
+    const std::string script = "wait 50\ntap bell\nwait 150\ntap bell\n";
+    for (const Case& c : cases) {
+        const fs::path assets = dir / "assets";
+        fs::remove_all(assets);
+        fs::create_directories(assets / "demo");
+        const fs::path bell = assets / "demo" / "bell-en.mp3";
+        c.make(bell);
+        const std::string named = "audio: sound file '" + bell.string() + "' cannot be played: ";
+
+        Result headless = runDemo(script, {"--assets", assets.string()});
+        EXPECT_EQ(headless.code, 0) << c.name << ": " << headless.err;
+        EXPECT_EQ(headless.out, "50 sound start 1 demo/bell-en.mp3\n50 sound end 1\n"
+                                "250 sound start 2 demo/bell-en.mp3\n250 sound end 2\n")
+            << c.name;
+        EXPECT_EQ(headless.err.rfind(named, 0), 0u) << c.name << ": " << headless.err;
+        EXPECT_EQ(linesWith(headless.err, "").size(), 1u) << c.name << ": " << headless.err;
+        EXPECT_NE(headless.err.find(c.why), std::string::npos) << c.name << ": " << headless.err;
+
+        const fs::path trace = dir / "window.trace";
+        Result window = run({"--scene", demoScene.string(), "--assets", assets.string(), "--trace",
+                             trace.string(), "--script", write("s.script", script).string()});
+        EXPECT_EQ(window.code, 0) << c.name << ": the window app ended: " << window.err;
+        EXPECT_EQ(linesWith(window.err, "").size(), 1u) << c.name << ": " << window.err;
+        EXPECT_EQ(window.err.rfind(named, 0), 0u) << c.name << ": " << window.err;
+        const std::string traced = readFile(trace);
+        for (const char* id : {"1", "2"}) {
+            const auto start = linesWith(traced, std::string(" sound start ") + id + " ");
+            const auto end = linesWith(traced, std::string(" sound end ") + id);
+            ASSERT_EQ(start.size(), 1u) << c.name << ": " << traced;
+            ASSERT_EQ(end.size(), 1u) << c.name << ": " << traced;
+            EXPECT_EQ(start[0].substr(0, start[0].find(' ')), end[0].substr(0, end[0].find(' ')))
+                << c.name << ": the start that cannot play must end at once: " << traced;
+        }
+    }
+}
+
 // Writes `samples` of silence as a 16-bit mono WAV at 44.1 kHz.
 void writeSilentWav(const fs::path& file, int samples) {
     auto le = [](std::ofstream& out, std::uint32_t v, int bytes) {
