@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -224,6 +225,35 @@ TEST_F(SdlAudioBackendTest, AnMp3CutShortPlaysWhatItHoldsAndEnds) {
     std::vector<int> seen;
     EXPECT_TRUE(waitForEnd(backend, playback, seen)) << "a cut file never ended";
     EXPECT_EQ(std::count(seen.begin(), seen.end(), playback), 1);
+}
+
+// A touch waits for the next device buffer at most: the device mixes in buffers of 512 frames
+// (11.6 ms), and says so.
+TEST_F(SdlAudioBackendTest, TheDeviceMixesInShortBuffersAndSaysSo) {
+    struct Seen {
+        std::atomic<int> buffers{0};
+        std::atomic<std::size_t> otherSize{0};
+    } seen;
+    audio::SdlAudioOptions options;
+    options.afterMix = [](void* context, std::size_t frames, std::size_t) {
+        auto& s = *static_cast<Seen*>(context);
+        if (frames != 512)
+            s.otherSize = frames;
+        ++s.buffers;
+    };
+    options.afterMixContext = &seen;
+    Driver disk("disk");
+    {
+        SdlAudioBackend backend(options);
+        ASSERT_TRUE(backend.deviceOpen());
+        EXPECT_EQ(backend.bufferFrames(), 512);
+        EXPECT_EQ(backend.describe(), "audio: driver disk, 44100 Hz, 512-frame buffers (11.6 ms)");
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (seen.buffers < 20 && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_GE(seen.buffers, 20) << "the device stopped asking for buffers";
+    EXPECT_EQ(seen.otherSize, 0u) << "a buffer of another size was mixed";
 }
 
 TEST_F(SdlAudioBackendTest, WithoutAWorkingDriverItFallsBackToTheDummyOne) {

@@ -155,6 +155,20 @@ TEST_F(RunnerBinary, AMissingSoundWithoutOneLengthForAllEndsAtOnce) {
     EXPECT_EQ(r.out, "50 sound start 1 demo/bell-en.mp3\n50 sound end 1\n");
 }
 
+TEST_F(RunnerBinary, TheWindowSaysWhatSoundDeviceItOpenedOnlyWithDebug) {
+    const std::string line = "audio: driver dummy, 44100 Hz, 512-frame buffers (11.6 ms)\n";
+    const std::vector<std::string> window = {"--scene", demoScene.string(), "--script",
+                                             write("s.script", "wait 10\n").string()};
+    Result quiet = run(window);
+    EXPECT_EQ(quiet.code, 0) << quiet.err;
+    EXPECT_EQ(quiet.err.find("audio:"), std::string::npos) << quiet.err;
+    std::vector<std::string> debug = window;
+    debug.push_back("--debug");
+    Result told = run(debug);
+    EXPECT_EQ(told.code, 0) << told.err;
+    EXPECT_NE(told.err.find(line), std::string::npos) << told.err;
+}
+
 // Lines of `text` that contain `part`.
 std::vector<std::string> linesWith(const std::string& text, const std::string& part) {
     std::vector<std::string> found;
