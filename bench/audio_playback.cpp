@@ -16,7 +16,7 @@
 namespace {
 
 constexpr long deviceRate = 44100;
-constexpr std::size_t bufferFrames = 1024; // one device buffer, 23.2 ms at 44100 Hz
+constexpr std::size_t bufferFrames = 512; // one device buffer, 11.6 ms at 44100 Hz
 
 // Heap in use (glibc), which unlike the resident size does not hide reused free memory.
 double heapKiB() {
@@ -88,29 +88,35 @@ void BM_DecodeWholeClip(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeWholeClip)->Unit(benchmark::kMicrosecond);
 
-// One device buffer mixed from N looping voices: the audio thread's work per 23 ms.
+// One device buffer of F frames mixed from N looping voices (arguments N, F): the audio
+// thread's work per buffer. Its share of the buffer's time is also its cost per second of sound,
+// so buffer sizes compare (the device mixed 1024 frames at a time before it took 512).
 void BM_MixOneBuffer(benchmark::State& state) {
     const auto bytes = clip(state);
     if (!bytes)
         return;
     const auto voices = static_cast<std::size_t>(state.range(0));
-    audio::Mixer mixer(voices, bufferFrames);
+    const auto frames = static_cast<std::size_t>(state.range(1));
+    audio::Mixer mixer(voices, frames);
     const double before = heapKiB();
     for (std::size_t i = 0; i < voices; ++i)
         mixer.add(static_cast<int>(i), audio::Mp3Decoder::open(bytes, deviceRate, nullptr),
                   2147483647, 0.5f);
-    std::vector<float> out(2 * bufferFrames);
-    mixer.mix(out.data(), bufferFrames);
+    std::vector<float> out(2 * frames);
+    mixer.mix(out.data(), frames);
     state.counters["KiB_per_voice"] = (heapKiB() - before) / static_cast<double>(voices);
     for (auto _ : state) {
-        mixer.mix(out.data(), bufferFrames);
+        mixer.mix(out.data(), frames);
         benchmark::DoNotOptimize(out.data());
     }
     // Time per buffer over the buffer's duration, in percent.
     state.counters["share_of_buffer_%"] = benchmark::Counter(
-        static_cast<double>(bufferFrames) / deviceRate / 100.0,
+        static_cast<double>(frames) / deviceRate / 100.0,
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_MixOneBuffer)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MixOneBuffer)
+    ->ArgsProduct({{1, 8, 32}, {1024, 512}})
+    ->ArgNames({"voices", "frames"})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
