@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -186,6 +188,8 @@ TEST_F(SdlAudioBackendTest, AnUnplayableFileGivesNoHandleAndIsNamedOnce) {
         {"an MP3 cut inside its first frame",
          [&tone](const fs::path& f) { writeHead(tone, f, 100); }, "no MPEG audio"},
         {"no file", [](const fs::path&) {}, "No such file"},
+        // Waiting for a writer would hang the app: a pipe is refused before it is read.
+        {"a pipe", [](const fs::path& f) { ::mkfifo(f.c_str(), 0600); }, "not a regular file"},
     };
     Driver disk("disk");
     SdlAudioBackend backend;
