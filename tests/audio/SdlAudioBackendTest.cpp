@@ -1,5 +1,6 @@
 // The real mixer on SDL's disk driver (written to /dev/null, faster than real time): natural
-// ends come through pollEnded(), stopped playbacks never do; and the fallback to the dummy driver.
+// ends come through pollEnded(), stopped playbacks never do, files that cannot be played are
+// named once; its buffer size; and the fallback to the dummy driver.
 #include "ToneFiles.h"
 
 #include "frontend/audio/SdlAudioBackend.h"
