@@ -1,58 +1,31 @@
 // Cost of story 2's snowfalls: a frame of the main menu after ten snowfalls whose pages were
 // left, with the heap those snowfalls still hold, and a frame of page 6 while it snows there.
 // Instruction counts: valgrind --tool=callgrind --toggle-collect='*oneFrame*' on this program.
-#include "app/PictureBook.h"
-#include "runtime/Runtime.h"
-#include "tests/support/QuietAudio.h"
+#include "bench/RunningApp.h"
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
 #include <cstddef>
-#include <filesystem>
-#include <memory>
 
 namespace {
-
-using testsupport::QuietAudio;
 
 std::size_t heapInUse() {
     return mallinfo2().uordblks;
 }
 
-// The app started, past its logo, then story 2 opened and paged to its page 6.
-struct SnowingApp {
-    QuietAudio audio;
-    std::unique_ptr<rt::Runtime> runtime;
-
+// The app with story 2 opened from the menu and paged to its page 6.
+struct SnowingApp : bench::RunningApp {
     SnowingApp() {
-        app::registerClasses();
-        app::resetStatics();
-        rt::RuntimeOptions options;
-        options.assetsDir = PB_ASSETS_DIR;
-        options.audio = &audio;
-        runtime = std::make_unique<rt::Runtime>(options);
-        runtime->start(std::filesystem::path(PB_ASSETS_DIR) / app::mainScene);
-        runFor(3000); // past the logo
         tapAtCentreOf("mainMenuClip.Histoire002");
         runFor(100);
         for (int page = 1; page < 6; ++page)
             press("nextBtn");
     }
-    void runFor(std::int64_t ms) { runtime->advanceTo(runtime->nowUs() + ms * 1000); }
-    void tapAtCentreOf(const char* path) {
-        auto box = runtime->root().find(path)->bounds();
-        double x = box->x + box->width / 2, y = box->y + box->height / 2;
-        runtime->touchDown(1, x, y);
-        runtime->advanceTo(runtime->nextFrameUs());
-        runtime->touchUp(1, x, y);
-    }
     // A click on next or previous, then a few frames.
     void press(const char* button) {
-        auto box = runtime->root().find(button)->bounds();
-        runtime->pointerDown(box->x + 1, box->y + 1);
-        runtime->pointerUp(box->x + 1, box->y + 1);
+        clickAt(button);
         runFor(100);
     }
     // A level device, a jolt along x, and the snowfall at the next frame.

@@ -292,16 +292,23 @@ TEST(LevelPage, BoardLeftDuringItsPauseNoLongerCountsForANewerPage) {
     }
 }
 
+// Plays the board down to its last pair and turns that pair: its match pause runs. Returns the
+// board, held so that it can be watched once it is left.
+std::shared_ptr<MemoryBoard> turnLastPair(BonusHarness& h) {
+    h.playPairs(1);
+    auto board = h.board().sharedAs<MemoryBoard>();
+    auto [a, b] = h.matchingPair();
+    h.click(*a);
+    h.click(*b);
+    return board;
+}
+
 TEST(LevelPage, HomeIconDuringTheLastPairsPauseStillRewardsOverTheMenu) {
     // The page still stands on its (hidden) screen and nothing has cleared the score since its
     // board was dealt: the last pair leaves the board with its sound and completes the level,
     // whose success sound is heard over the menu.
     BonusHarness h;
-    h.playPairs(1);
-    auto oldBoard = h.board().sharedAs<MemoryBoard>();
-    auto [a, b] = h.matchingPair();
-    h.click(*a);
-    h.click(*b);
+    auto oldBoard = turnLastPair(h);
     h.tapHome();
     ASSERT_EQ(h.runtime().root().currentLabel(), "mainMenu");
     h.audio().clear();
@@ -333,11 +340,7 @@ TEST(LevelPage, ALeftBoardsLastPairCountsUnlessItsClassWasClearedSince) {
             what += std::string(step) + " ";
         SCOPED_TRACE(what);
         BonusHarness h;
-        h.playPairs(1);
-        auto oldBoard = h.board().sharedAs<MemoryBoard>();
-        auto [a, b] = h.matchingPair();
-        h.click(*a);
-        h.click(*b);
+        auto oldBoard = turnLastPair(h);
         for (std::string step : c.route) {
             if (step == "home")
                 h.tapHome();

@@ -164,12 +164,17 @@ TEST(Story2Page06, APageLeftBeforeItsShakeStopsListeningAndIgnoresALateJolt) {
     EXPECT_EQ(app.startsOf("secouer", before), 1);
 }
 
+// The page 6 now shown, held so that it can be watched once it is left.
+std::shared_ptr<page06_342> holdShownPage(Story2& app) {
+    return std::static_pointer_cast<page06_342>(app.page(6).shared_from_this());
+}
+
 TEST(Story2Page06, LeftAndEnteredAgainWithinOneFrameTheShownPageTakesTheShake) {
     // A quick double tap: the left page never sees the flag set at a frame, yet it must not
     // take the jolt that the shown page waits for.
     Story2 app;
     app.toPage(6);
-    auto left = std::static_pointer_cast<page06_342>(app.page(6).shared_from_this());
+    auto left = holdShownPage(app);
     const auto before = app.mark();
     app.previous();
     app.next();
@@ -213,7 +218,7 @@ TEST(Story2Page06, TheSnowfallOfALeftPageStopsAndIsReleased) {
         SCOPED_TRACE(forwards ? "next to the menu" : "previous to page 5");
         Story2 app;
         app.toPage(6);
-        auto left = std::static_pointer_cast<page06_342>(app.page(6).shared_from_this());
+        auto left = holdShownPage(app);
         shake(app);
         app.frames(3);
         auto flakes = flakesOf(*left);
@@ -232,7 +237,7 @@ TEST(Story2Page06, TheSnowfallOfALeftPageStopsAndIsReleased) {
 TEST(Story2Page06, ASnowfallMadeAfterThePageLeftIsReleasedAtTheNextFrame) {
     Story2 app;
     app.toPage(6);
-    auto left = std::static_pointer_cast<page06_342>(app.page(6).shared_from_this());
+    auto left = holdShownPage(app);
     shake(app);
     app.previous();
     app.frames(1); // the left page's detection makes its snowfall unseen
