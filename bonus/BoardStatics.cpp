@@ -3,6 +3,11 @@
 
 namespace bonus {
 
+void BoardStatics::clearScore() {
+    score = 0;
+    ++scoreClears;
+}
+
 void BoardStatics::loadSounds() {
     if (retourner01)
         return;

@@ -10,6 +10,9 @@ namespace bonus {
 
 struct BoardStatics {
     int score = 0; // pairs removed since the level page last set it to 0
+    // How often a level page has set `score` to 0: a pair whose pause began before the latest
+    // clear belongs to a page that no longer owns the score.
+    int scoreClears = 0;
 
     // Loaded once, at the class's first board, and kept while the runtime lives.
     std::shared_ptr<rt::Sound> retourner01; // first tile of a turn shows its face
@@ -23,6 +26,7 @@ struct BoardStatics {
     std::shared_ptr<rt::SoundChannel> stopeffacer;
     std::shared_ptr<rt::SoundChannel> stoperreur;
 
+    void clearScore(); // what a level page does at set-up and on reset
     void loadSounds(); // requests the four files unless already loaded
     // Back to launch state: score 0, no channels, sounds to be requested again by the next
     // runtime (a sound belongs to the runtime that loaded it).

@@ -36,7 +36,7 @@ void LevelPage::frame1() {
     requireOwnBoard();
     rt::Runtime::current().setTouchPointMode();
     successDelay() = pages::createSuccessDelay(successDelayMs);
-    row_.board->score = 0;
+    row_.board->clearScore();
     auto* screen = dynamic_cast<rt::Clip*>(parent());
     if (screen) {
         screen_ = screen->sharedAs<rt::Clip>();
@@ -147,7 +147,7 @@ void LevelPage::onTapReset(rt::TouchEvent&) {
     auto& runtime = rt::Runtime::current();
     runtime.debug("reload");
     runtime.debug("score est de " + std::to_string(row_.board->score));
-    row_.board->score = 0;
+    row_.board->clearScore();
     if (auto screen = screenStoodOn())
         screen->gotoAndStop(row_.resetFrame);
     soundZorviV05::playonglets();

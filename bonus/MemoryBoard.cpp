@@ -67,6 +67,7 @@ void MemoryBoard::tile_clicked(rt::PointerEvent& e) {
         statics_.stopretourner02 = statics_.retourner02->play();
         // The outcome is fixed now; the pause only delays it.
         pause_timer = rt::Timer::create(matchPauseMs, 1);
+        scoreClearsAtPause_ = statics_.scoreClears;
         if (first_tile->col == second_tile->col)
             pause_timer->subscribe(rt::EventType::TimerComplete, this, &MemoryBoard::remove_tiles);
         else
@@ -79,9 +80,9 @@ void MemoryBoard::remove_tiles(rt::Event&) {
     removeChild(*first_tile);
     removeChild(*second_tile);
     clearTurn();
-    // A board that has left the stage no longer counts: its class's score may already belong
-    // to a newer page of the same class, which must not be rewarded for this pair.
-    if (onStage())
+    // Once a page of the class has cleared the score since, it belongs to a newer page (or to
+    // none), which must not be rewarded for this pair. A board merely left still counts.
+    if (statics_.scoreClears == scoreClearsAtPause_)
         ++statics_.score;
     statics_.stopeffacer = statics_.effacer->play();
     pause_timer->unsubscribe(rt::EventType::TimerComplete, this, &MemoryBoard::remove_tiles);

@@ -45,6 +45,10 @@ private:
 
     const BoardLayout& layout_;
     BoardStatics& statics_;
+    // The class's count of score clears when the running pause began. Only the board's own
+    // page can clear the score while its board is played, and it clears it at its set-up,
+    // just after the deal; so this equals the count at the deal, once that set-up has run.
+    int scoreClearsAtPause_ = 0;
 };
 
 } // namespace bonus

@@ -35,7 +35,21 @@ void Snowflake::SetInitialProperties() {
     xPos = x();
     setScale(scale);
     setAlpha(alphaValue);
-    subscribe(rt::EventType::EnterFrame, this, &Snowflake::MoveSnowFlake);
+    if (onStage())
+        subscribe(rt::EventType::EnterFrame, this, &Snowflake::MoveSnowFlake);
+    else
+        subscribe(rt::EventType::EnterFrame, this, &Snowflake::leaveUnseen);
+}
+
+void Snowflake::release() {
+    unsubscribe(rt::EventType::EnterFrame, this, &Snowflake::MoveSnowFlake);
+    unsubscribe(rt::EventType::EnterFrame, this, &Snowflake::leaveUnseen);
+    if (auto* page = parent())
+        page->removeChild(*this); // may end this flake
+}
+
+void Snowflake::leaveUnseen(rt::Event&) {
+    release();
 }
 
 void Snowflake::MoveSnowFlake(rt::Event&) {

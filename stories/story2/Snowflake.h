@@ -1,5 +1,6 @@
 // One falling, swaying snowflake of the snowfall: it draws its speeds, sway, size and opacity
-// once, then falls on every frame and comes back above the stage when it has fallen below it.
+// once, then falls on every frame and comes back above the stage when it has fallen below it,
+// for as long as its page stays on the stage.
 #pragma once
 
 #include "runtime/Clip.h"
@@ -16,12 +17,16 @@ public:
     double maxHeight = 0;  // height below which the flake returns to the top
     double xPos = 0;       // the sway phase, never reset
 
-    // The set-up, once the flake has been added to its page.
+    // The set-up, once the flake has been added to its page. A flake set up off the stage (its
+    // page was left before the snowfall was made) only leaves its page at the next frame.
     void SetInitialProperties();
+    // Stops the flake and takes it off its page: off the stage it has nothing to show.
+    void release();
 
 protected:
     void construct() override;
 
 private:
     void MoveSnowFlake(rt::Event& e);
+    void leaveUnseen(rt::Event& e);
 };

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -114,6 +115,24 @@ void page06_342::makeItSnow() {
         addChild(flake);
         flake->SetInitialProperties();
     }
+}
+
+void page06_342::releaseSnowfall() {
+    std::vector<Snowflake*> flakes;
+    for (const auto& child : children())
+        if (auto* flake = dynamic_cast<Snowflake*>(child.get()))
+            flakes.push_back(flake);
+    for (auto* flake : flakes)
+        flake->release();
+}
+
+void page06_342::onRemovedFromStage() {
+    StoryPage::onRemovedFromStage();
+    // Left and entered again within one frame, this page would never see the shell's flag set
+    // at a frame; still subscribed before the new page, it would take the new page's jolt.
+    if (acc)
+        acc->unsubscribe(rt::EventType::Accelerometer, this, &page06_342::onAccUpdate);
+    releaseSnowfall();
 }
 
 void page06_342::timerWinComplete(rt::Event&) {

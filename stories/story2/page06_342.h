@@ -26,6 +26,8 @@ public:
 
 protected:
     void construct() override;
+    // A page off the stage takes no readings and lets its snowfall go.
+    void onRemovedFromStage() override;
 
 private:
     void frame1();
@@ -35,6 +37,7 @@ private:
     void accStop(rt::Event& e);
     void stopAcc();
     void makeItSnow();
+    void releaseSnowfall();
     void timerWinComplete(rt::Event& e);
 
     pages::SoundHotspots hotspots;

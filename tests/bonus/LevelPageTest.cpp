@@ -292,23 +292,67 @@ TEST(LevelPage, BoardLeftDuringItsPauseNoLongerCountsForANewerPage) {
     }
 }
 
-TEST(LevelPage, HomeIconDuringTheLastPairsPauseRewardsNoOneOverTheMenu) {
-    // The page still stands on its (hidden) screen, but its board has left the stage: the last
-    // pair leaves the board with its sound and counts for nothing, so no reward is heard.
-    BonusHarness h;
+// Plays the board down to its last pair and turns that pair: its match pause runs. Returns the
+// board, held so that it can be watched once it is left.
+std::shared_ptr<MemoryBoard> turnLastPair(BonusHarness& h) {
     h.playPairs(1);
-    auto oldBoard = h.board().sharedAs<MemoryBoard>();
+    auto board = h.board().sharedAs<MemoryBoard>();
     auto [a, b] = h.matchingPair();
     h.click(*a);
     h.click(*b);
+    return board;
+}
+
+TEST(LevelPage, HomeIconDuringTheLastPairsPauseStillRewardsOverTheMenu) {
+    // The page still stands on its (hidden) screen and nothing has cleared the score since its
+    // board was dealt: the last pair leaves the board with its sound and completes the level,
+    // whose success sound is heard over the menu.
+    BonusHarness h;
+    auto oldBoard = turnLastPair(h);
     h.tapHome();
     ASSERT_EQ(h.runtime().root().currentLabel(), "mainMenu");
     h.audio().clear();
     h.advanceMs(2000);
-    EXPECT_EQ(h.audio().starts("BONUS05/effacer.mp3"), 1);
     EXPECT_EQ(oldBoard->numChildren(), 0) << "the left board kept its last pair";
-    EXPECT_EQ(color_match01::statics.score, 2) << "a board off the stage raised the score";
-    EXPECT_EQ(h.audio().starts("MAIN/starWin.mp3"), 0) << "rewarded over the menu for it";
+    EXPECT_EQ(color_match01::statics.score, 3) << "the left board's last pair did not count";
+    const std::vector<std::string> heard = {"effacer.mp3", "starWin.mp3"};
+    EXPECT_EQ(h.audio().startedFiles(), heard) << "no success sound over the menu";
+}
+
+TEST(LevelPage, ALeftBoardsLastPairCountsUnlessItsClassWasClearedSince) {
+    // The last pair's pause runs while the reader leaves the board. Whatever the route, the pair
+    // leaves the board with its sound; it counts for its class only while no page of that class
+    // has set the score to 0 since the board was dealt.
+    struct Case {
+        std::vector<const char*> route; // buttons tapped during the pause; "home" is the icon
+        int score;                      // color_match01's score once the pause has ended
+    };
+    const Case cases[] = {
+        {{"home"}, 3},                       // the page stays on its screen, left with it
+        {{"go03"}, 3},                       // another class's page: nothing clears level 1
+        {{"resetPage01"}, 0},                // the reset itself clears the score
+        {{"resetPage01", "resetPage01"}, 0}, // a newer page of the class, with a new deal
+        {{"go02", "go01"}, 0},
+    };
+    for (const Case& c : cases) {
+        std::string what;
+        for (const char* step : c.route)
+            what += std::string(step) + " ";
+        SCOPED_TRACE(what);
+        BonusHarness h;
+        auto oldBoard = turnLastPair(h);
+        for (std::string step : c.route) {
+            if (step == "home")
+                h.tapHome();
+            else
+                h.tapButton(step);
+        }
+        h.audio().clear();
+        h.advanceMs(1000);
+        EXPECT_EQ(h.audio().starts("BONUS05/effacer.mp3"), 1);
+        EXPECT_EQ(oldBoard->numChildren(), 0) << "the left board kept its last pair";
+        EXPECT_EQ(color_match01::statics.score, c.score);
+    }
 }
 
 TEST(LevelPage, MismatchLeftDuringItsPauseStillTurnsBackWithItsSound) {

@@ -164,6 +164,115 @@ TEST(Story2Page06, APageLeftBeforeItsShakeStopsListeningAndIgnoresALateJolt) {
     EXPECT_EQ(app.startsOf("secouer", before), 1);
 }
 
+// The page 6 now shown, held so that it can be watched once it is left.
+std::shared_ptr<page06_342> holdShownPage(Story2& app) {
+    return std::static_pointer_cast<page06_342>(app.page(6).shared_from_this());
+}
+
+TEST(Story2Page06, LeftAndEnteredAgainWithinOneFrameTheShownPageTakesTheShake) {
+    // A quick double tap: the left page never sees the flag set at a frame, yet it must not
+    // take the jolt that the shown page waits for.
+    Story2 app;
+    app.toPage(6);
+    auto left = holdShownPage(app);
+    const auto before = app.mark();
+    app.previous();
+    app.next();
+    app.frames(2);
+    auto& page = app.pageAs<page06_342>(6);
+    ASSERT_NE(&page, left.get());
+    EXPECT_FALSE(left->acc->hasSubscribers(rt::EventType::Accelerometer))
+        << "the left page still listens to the accelerometer";
+    app.runtime().accelerometerReading(0, 0, -1);
+    app.runtime().accelerometerReading(0.3, 0, -1);
+    app.frames(1);
+    EXPECT_FALSE(left->accelerometerOk) << "the left page took the shake";
+    EXPECT_TRUE(page.accelerometerOk);
+    EXPECT_EQ(page.child("zorviPage06").currentFrame(), 2);
+    EXPECT_EQ(snowflakesOn(page), 100);
+    EXPECT_EQ(app.startsOf("secouer", before), 1);
+    app.wait(500);
+    EXPECT_TRUE(app.rewarded(6));
+    EXPECT_EQ(app.startsOf("finChapitre", before), 1);
+}
+
+// Every flake of the page, held weakly: expired once nothing keeps the flake.
+std::vector<std::weak_ptr<Snowflake>> flakesOf(rt::Clip& page) {
+    std::vector<std::weak_ptr<Snowflake>> out;
+    for (const auto& child : page.children())
+        if (auto flake = std::dynamic_pointer_cast<Snowflake>(child))
+            out.push_back(flake);
+    return out;
+}
+
+int aliveOf(const std::vector<std::weak_ptr<Snowflake>>& flakes) {
+    int n = 0;
+    for (const auto& f : flakes)
+        n += !f.expired();
+    return n;
+}
+
+TEST(Story2Page06, TheSnowfallOfALeftPageStopsAndIsReleased) {
+    // Left either way while it snows: forwards to the menu, back to page 5.
+    for (bool forwards : {true, false}) {
+        SCOPED_TRACE(forwards ? "next to the menu" : "previous to page 5");
+        Story2 app;
+        app.toPage(6);
+        auto left = holdShownPage(app);
+        shake(app);
+        app.frames(3);
+        auto flakes = flakesOf(*left);
+        ASSERT_EQ(flakes.size(), 100u);
+        if (forwards)
+            app.next();
+        else
+            app.previous();
+        EXPECT_EQ(aliveOf(flakes), 0) << "flakes of a left page are still kept";
+        EXPECT_EQ(snowflakesOn(*left), 0);
+        app.wait(1000);
+        EXPECT_EQ(aliveOf(flakes), 0);
+    }
+}
+
+TEST(Story2Page06, ASnowfallMadeAfterThePageLeftIsReleasedAtTheNextFrame) {
+    Story2 app;
+    app.toPage(6);
+    auto left = holdShownPage(app);
+    shake(app);
+    app.previous();
+    app.frames(1); // the left page's detection makes its snowfall unseen
+    auto flakes = flakesOf(*left);
+    ASSERT_EQ(flakes.size(), 100u);
+    app.frames(1);
+    EXPECT_EQ(aliveOf(flakes), 0) << "flakes made off the stage are still kept";
+    EXPECT_EQ(snowflakesOn(*left), 0);
+}
+
+TEST(Story2Page06, TheShownPagesSnowfallKeepsFallingWhileAnotherIsReleased) {
+    // A snowfall left behind, then a new visit's snowfall: only the left one goes.
+    Story2 app;
+    app.toPage(6);
+    shake(app);
+    app.frames(1);
+    app.previous();
+    app.next();
+    app.frames(1);
+    auto& page = app.pageAs<page06_342>(6);
+    shake(app);
+    app.frames(1);
+    auto flakes = flakesOf(page);
+    ASSERT_EQ(flakes.size(), 100u);
+    std::vector<double> ys;
+    for (const auto& f : flakes)
+        ys.push_back(f.lock()->y());
+    app.frames(2);
+    EXPECT_EQ(aliveOf(flakes), 100);
+    int moved = 0;
+    for (std::size_t k = 0; k < flakes.size(); ++k)
+        moved += flakes[k].lock()->y() != ys[k];
+    EXPECT_EQ(moved, 100) << "flakes of the shown page stopped";
+}
+
 TEST(Story2Page06, AShakeInTheFrameTheReaderLeavesStillEndsTheChapterOverTheNextScreen) {
     Story2 app;
     app.toPage(6);
