@@ -26,8 +26,7 @@ private:
 // class requires present, the clips it would build at once bounded. Throws SceneError; never
 // returns a half-loaded scene. A path that a scene file names must stay inside `assetsDir`
 // (when given; the file started may lie anywhere) and is never absolute.
-SceneData loadScene(const std::filesystem::path& file,
-                    const std::filesystem::path& assetsDir = {});
+SceneData loadScene(const std::filesystem::path& file, const std::filesystem::path& assetsDir = {});
 SceneData parseScene(const std::string& text, const std::string& fileName,
                      const std::filesystem::path& includeDir,
                      const std::filesystem::path& assetsDir = {});

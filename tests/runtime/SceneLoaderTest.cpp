@@ -439,15 +439,14 @@ TEST_F(SceneFiles, ClipsNestedTooDeepAreRefusedNamingTheOuterSymbol) {
     }
 }
 
-
 // Symbols s0 ... s(n-1), each placing the next `copies` times on its every frame.
 std::string chainScene(int n, int copies) {
     std::string symbols;
     for (int i = 0; i < n; ++i) {
         std::string children;
         for (int c = 0; i + 1 < n && c < copies; ++c)
-            children += std::string(c ? ", " : "") + "{\"symbol\": \"s" + std::to_string(i + 1) +
-                        "\"}";
+            children +=
+                std::string(c ? ", " : "") + "{\"symbol\": \"s" + std::to_string(i + 1) + "\"}";
         symbols += (i ? ",\n" : "") + std::string("\"s") + std::to_string(i) +
                    "\": {\"children\": [" + children + "]}";
     }
@@ -478,8 +477,9 @@ TEST_F(SceneFiles, AScenePastTheLimitOfClipsAtOnceIsRefusedAtItsSymbol) {
 // Clips count on each frame apart; a scene may build exactly the limit.
 TEST_F(SceneFiles, ClipsAtOnceAreCountedFrameByFrameUpToTheLimit) {
     // tens: 11111 clips each (a leaf placed ten times, five levels deep).
-    const std::string tens = R"("t0": {}, "t1": {"children": [)" + std::string(R"({"symbol": "t0"},)") +
-                             R"({"symbol": "t0"}, {"symbol": "t0"}, {"symbol": "t0"}, {"symbol": "t0"},
+    const std::string tens =
+        R"("t0": {}, "t1": {"children": [)" + std::string(R"({"symbol": "t0"},)") +
+        R"({"symbol": "t0"}, {"symbol": "t0"}, {"symbol": "t0"}, {"symbol": "t0"},
         {"symbol": "t0"}, {"symbol": "t0"}, {"symbol": "t0"}, {"symbol": "t0"}, {"symbol": "t0"}]})";
     std::string levels = tens;
     for (int i = 2; i <= 4; ++i) {
@@ -491,8 +491,8 @@ TEST_F(SceneFiles, ClipsAtOnceAreCountedFrameByFrameUpToTheLimit) {
     }
     auto rootWith = [&](const std::string& children, int frames) {
         return "{\"format\": 1, \"root\": \"r\", \"symbols\": {" + levels +
-               ",\n\"r\": {\"frames\": " + std::to_string(frames) + ", \"children\": [" +
-               children + "]}}}";
+               ",\n\"r\": {\"frames\": " + std::to_string(frames) + ", \"children\": [" + children +
+               "]}}}";
     };
     auto copies = [](int n, const std::string& placement) {
         std::string out;
@@ -573,15 +573,15 @@ TEST_F(SceneFiles, IncludesThatLeaveTheAssetsFolderAreRefusedBeforeTheyAreOpened
         fs::remove_all(dir);
         fs::create_directories(dir);
         const std::string includeLine = "\n\"include\": [\"" + std::string(c.include) + "\"],";
-        Files files = {{"outside.json", secret},
-                       {"assets/parts/a.json", part},
-                       {"assets/b.json", part}};
+        Files files = {
+            {"outside.json", secret}, {"assets/parts/a.json", part}, {"assets/b.json", part}};
         if (std::string(c.from) == "main.json") {
             files["assets/main.json"] = mainWith("\"r\": {}", includeLine);
         } else {
-            files["assets/main.json"] = mainWith("\"r\": {}", "\n\"include\": [\"parts/inner.json\"],");
-            files["assets/parts/inner.json"] =
-                "{\"format\": 1, \"symbols\": {}," + includeLine.substr(0, includeLine.size() - 1) + "}";
+            files["assets/main.json"] =
+                mainWith("\"r\": {}", "\n\"include\": [\"parts/inner.json\"],");
+            files["assets/parts/inner.json"] = "{\"format\": 1, \"symbols\": {}," +
+                                               includeLine.substr(0, includeLine.size() - 1) + "}";
         }
         write(files);
         std::string message;
@@ -605,13 +605,14 @@ TEST_F(SceneFiles, IncludesThatLeaveTheAssetsFolderAreRefusedBeforeTheyAreOpened
 // --scene) may include the assets folder's files, and nothing outside it; absolute paths are
 // refused even when no folder is given.
 TEST_F(SceneFiles, TheAssetsFolderBoundsIncludesWhereverTheStartedFileLies) {
-    write({{"assets/common.json", "{\"format\": 1, \"symbols\": {}}"},
-           {"fixtures/beside.json", "{\"format\": 1, \"symbols\": {}}"},
-           {"fixtures/in.json", mainWith("\"r\": {}", "\n\"include\": [\"../assets/common.json\"],")},
-           {"fixtures/out.json", mainWith("\"r\": {}", "\n\"include\": [\"beside.json\"],")},
-           {"fixtures/abs.json",
-            mainWith("\"r\": {}", "\n\"include\": [\"" + (dir / "assets/common.json").string() +
-                                      "\"],")}});
+    write(
+        {{"assets/common.json", "{\"format\": 1, \"symbols\": {}}"},
+         {"fixtures/beside.json", "{\"format\": 1, \"symbols\": {}}"},
+         {"fixtures/in.json", mainWith("\"r\": {}", "\n\"include\": [\"../assets/common.json\"],")},
+         {"fixtures/out.json", mainWith("\"r\": {}", "\n\"include\": [\"beside.json\"],")},
+         {"fixtures/abs.json",
+          mainWith("\"r\": {}",
+                   "\n\"include\": [\"" + (dir / "assets/common.json").string() + "\"],")}});
     EXPECT_NO_THROW(rt::loadScene(dir / "fixtures/in.json", dir / "assets"));
     EXPECT_THROW(rt::loadScene(dir / "fixtures/out.json", dir / "assets"), rt::SceneError);
     EXPECT_NO_THROW(rt::loadScene(dir / "fixtures/out.json")) << "no folder given: no bound";
