@@ -2,49 +2,13 @@
 // app's own scene, run to its menu, is torn down under a count of allocations.
 #include "app/PictureBook.h"
 #include "runtime/Runtime.h"
+#include "tests/support/CountedAllocations.h"
 #include "tests/support/QuietAudio.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <type_traits>
-
-namespace {
-
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-void* allocate(std::size_t size) {
-    if (counting)
-        ++allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    return allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return allocate(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -62,11 +26,10 @@ TEST(Teardown, TheAppsRuntimeEndsWithoutAllocating) {
     runtime->advanceTo(8'000'000); // past the logo, to the menu, its animations playing
     ASSERT_FALSE(runtime->exited());
 
-    allocations = 0;
-    counting = true;
+    const long before = testsupport::allocationCount().load();
     runtime.reset();
-    counting = false;
-    EXPECT_EQ(allocations.load(), 0) << "allocations while the runtime ended";
+    EXPECT_EQ(testsupport::allocationCount().load() - before, 0)
+        << "allocations while the runtime ended";
 }
 
 } // namespace
