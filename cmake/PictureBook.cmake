@@ -38,7 +38,7 @@ function(pb_test_program name dir)
       target_link_libraries(${name} PRIVATE ${dep})
     endif()
   endforeach()
-  target_link_libraries(${name} PRIVATE GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE GTest::gtest_main)
   if(TARGET picturebook)
     # The environment of discovered tests cannot carry generator expressions; a definition can.
     add_dependencies(${name} picturebook)

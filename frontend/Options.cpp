@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <limits>
+#include <string>
 #include <string_view>
 
 namespace frontend {
@@ -16,19 +17,41 @@ const char* usageText() {
 
 namespace {
 
+enum class Whole { Read, NotAWholeNumber, TooLarge };
+
+// A whole number from `min` to the largest that Int holds.
 template <class Int>
-bool readWhole(std::string_view text, Int min, Int& out) {
+Whole readWhole(std::string_view text, Int min, Int& out) {
     Int v{};
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || v < min)
-        return false;
+    if (end != text.data() + text.size() || text.empty())
+        return Whole::NotAWholeNumber;
+    if (ec == std::errc::result_out_of_range && text[0] != '-')
+        return Whole::TooLarge;
+    if (ec != std::errc() || v < min)
+        return Whole::NotAWholeNumber;
     out = v;
-    return true;
+    return Whole::Read;
 }
 
 bool bad(const std::string& message) {
     std::fprintf(stderr, "picturebook: %s\n%s", message.c_str(), usageText());
     return false;
+}
+
+// "--name needs a whole number WHAT>= MIN", or its whole range when the value is too large.
+template <class Int>
+bool readOption(std::string_view name, const std::string& value, const char* what, Int min,
+                Int& out) {
+    const Whole read = readWhole<Int>(value, min, out);
+    if (read == Whole::Read)
+        return true;
+    std::string range = read == Whole::TooLarge
+                            ? "from " + std::to_string(min) + " to " +
+                                  std::to_string(std::numeric_limits<Int>::max())
+                            : ">= " + std::to_string(min);
+    return bad(std::string(name) + " needs a whole number " + what + range + ", not \"" + value +
+               "\"");
 }
 
 bool apply(Options& o, std::string_view name, const std::string& value) {
@@ -37,13 +60,12 @@ bool apply(Options& o, std::string_view name, const std::string& value) {
             return bad("--lang needs a language code, such as en");
         o.lang = value;
     } else if (name == "--seed") {
-        if (!readWhole<std::uint64_t>(value, 0, o.seed))
-            return bad("--seed needs a whole number >= 0, not \"" + value + "\"");
+        if (!readOption<std::uint64_t>(name, value, "", 0, o.seed))
+            return false;
     } else if (name == "--sound-ms") {
         int ms = 0;
-        if (!readWhole<int>(value, 0, ms))
-            return bad("--sound-ms needs a whole number of milliseconds >= 0, not \"" + value +
-                       "\"");
+        if (!readOption<int>(name, value, "of milliseconds ", 0, ms))
+            return false;
         o.soundMs = ms;
     } else if (name == "--assets") {
         if (value.empty())

@@ -11,5 +11,8 @@ inline constexpr double stageHeight = 800;     // stage units, when a scene give
 inline constexpr std::uint64_t randomSeed = 1; // seed of the uniform random source
 inline constexpr int dragMoveSteps = 10; // moves of a scripted drag, one displayed frame apart
 inline constexpr int maxNesting = 1000;  // levels of clips inside clips that a scene may hold
+// Clips that one clip of a scene may build at once, itself and the clips inside clips included
+// (the book's largest frame builds a few hundred).
+inline constexpr std::uint64_t maxClipsAtOnce = 100000;
 
 } // namespace rt::config

@@ -209,8 +209,14 @@ bool DisplayObject::contains(const DisplayObject& other) const {
 
 std::string DisplayObject::path() const {
     std::string out;
-    for (const DisplayObject* p = this; p && !dynamic_cast<const Stage*>(p); p = p->parent_)
-        out = out.empty() ? p->name_ : p->name_ + "." + out;
+    for (const DisplayObject* p = this; p && !dynamic_cast<const Stage*>(p); p = p->parent_) {
+        // An unnamed object is "#" and its index in its parent (none when it has no parent),
+        // so that no segment is ever empty.
+        std::string segment = !p->name_.empty() ? p->name_
+                              : p->parent_ ? "#" + std::to_string(p->parent_->getChildIndex(*p))
+                                           : "#";
+        out = p == this ? std::move(segment) : segment + "." + out;
+    }
     return out;
 }
 

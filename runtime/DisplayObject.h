@@ -69,7 +69,8 @@ public:
     // A dotted path of instance names below this object ("guirlande.noeud1"); nullptr if absent.
     DisplayObject* find(std::string_view path) const;
     bool contains(const DisplayObject& other) const; // this or a descendant
-    // The dotted path of instance names from the stage's root clip (the root's own name first).
+    // The dotted path of instance names from the stage's root clip (the root's own name first);
+    // an unnamed object is "#N", N its index in its parent.
     std::string path() const;
 
     Stage* stage() const; // the stage when on it, else nullptr

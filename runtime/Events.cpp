@@ -23,12 +23,12 @@ struct EventSource::Listener {
 
 namespace {
 
-// Every live event source, so that shutdown can break the cycles that subscriptions make.
-// Never destroyed: sources held by statics end after every other static is gone.
-std::unordered_set<EventSource*>& liveSources() {
-    static auto* sources = new std::unordered_set<EventSource*>;
-    return *sources;
-}
+// The first of every live event source (linked through the sources), so that shutdown can
+// break the cycles that subscriptions make. Plain pointers: constant-initialised, never
+// destroyed, so sources held by statics may end after every other static is gone.
+EventSource* firstLiveSource = nullptr;
+// The source that clearAllSubscriptions() visits next; a source that ends moves it on.
+EventSource* nextToClear = nullptr;
 
 // Sources that hold entries in the runtime's global tick list.
 std::unordered_set<const EventSource*>& tickingSources() {
@@ -119,12 +119,18 @@ void EventSource::checkHandler(EventType type, const std::type_info& eventClass)
                                " cannot take the event class " + eventClass.name());
 }
 
-EventSource::EventSource() {
-    liveSources().insert(this);
+EventSource::EventSource() : nextLive_(firstLiveSource) {
+    if (firstLiveSource)
+        firstLiveSource->previousLive_ = this;
+    firstLiveSource = this;
 }
 
 EventSource::~EventSource() {
-    liveSources().erase(this);
+    if (nextToClear == this)
+        nextToClear = nextLive_;
+    (previousLive_ ? previousLive_->nextLive_ : firstLiveSource) = nextLive_;
+    if (nextLive_)
+        nextLive_->previousLive_ = previousLive_;
     // The tick list holds its sources alive, so only a source not owned by a shared pointer
     // can end while ticking; its entries must not outlive it.
     if (tickingSources().erase(this) != 0) {
@@ -282,16 +288,16 @@ void EventSource::clearSubscriptions() {
     old.clear();
 }
 
-void clearAllSubscriptions() {
+void clearAllSubscriptions() noexcept {
     tickingSources().clear(); // the tick list is gone already
-    auto& live = liveSources();
-    std::vector<EventSource*> snapshot(live.begin(), live.end());
-    for (EventSource* s : snapshot) {
-        if (live.count(s) == 0)
-            continue; // ended while an earlier source's subscriptions went
+    // Sources that end as others' subscriptions go unlink themselves and move nextToClear on;
+    // sources made meanwhile join at the front, unvisited, like those made after the call.
+    for (EventSource* s = firstLiveSource; s; s = nextToClear) {
+        nextToClear = s->nextLive_;
         auto hold = s->weak_from_this().lock();
         s->clearSubscriptions();
     }
+    nextToClear = nullptr;
 }
 
 void dispatchTick(Runtime& runtime) {

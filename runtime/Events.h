@@ -142,8 +142,14 @@ private:
     }
     static void checkHandler(EventType type, const std::type_info& eventClass);
 
+    friend void clearAllSubscriptions() noexcept;
+
     struct Listener;
     std::vector<std::shared_ptr<Listener>> listeners_;
+    // Every live source is on one list, linked through the sources themselves: shutdown walks
+    // it without allocating.
+    EventSource* previousLive_ = nullptr;
+    EventSource* nextLive_ = nullptr;
     int dispatchDepth_ = 0;
     bool hasTombstones_ = false;
 };

@@ -18,7 +18,7 @@ void Loader::load(const std::string& path) {
             file = withExtension;
     }
     try {
-        load(loadScene(file));
+        load(loadScene(file, runtime.assetsDir()));
     } catch (const std::exception& e) {
         // Never completes: the app goes on without the scene.
         runtime.debug("load " + path + " failed: " + e.what());

@@ -93,6 +93,7 @@ public:
     // Builds a fresh instance of a symbol of a loaded scene (with its class), not yet placed.
     std::shared_ptr<Clip> createClip(const std::string& symbolName);
     std::filesystem::path resolveAsset(const std::string& relativePath) const;
+    const std::filesystem::path& assetsDir() const { return options_.assetsDir; }
     AudioBackend& audio() { return *options_.audio; }
     void trace(std::string_view line);
 

@@ -6,7 +6,7 @@
 namespace rt {
 
 void Runtime::start(const std::filesystem::path& sceneFile) {
-    start(loadScene(sceneFile));
+    start(loadScene(sceneFile, options_.assetsDir));
 }
 
 } // namespace rt

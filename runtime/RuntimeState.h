@@ -129,7 +129,8 @@ void dropDragsOffStage(Runtime& runtime);
 DisplayObject* hitTarget(Stage& stage, Point stagePoint);
 std::shared_ptr<Clip> buildRootClip(const std::shared_ptr<const SceneData>& scene);
 
-// Ends every subscription of every live event source (shutdown).
-void clearAllSubscriptions();
+// Ends every subscription of every live event source (shutdown). Allocates nothing, so that a
+// runtime whose memory ran out still ends cleanly.
+void clearAllSubscriptions() noexcept;
 
 } // namespace rt

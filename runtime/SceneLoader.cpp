@@ -112,6 +112,9 @@ std::uint32_t readColor(const ObjectReader& r) {
 // Reads everything of each file that can be checked within that file.
 class FileReader {
 public:
+    // `root`: the folder that the paths written in scene files must stay inside ("" for none).
+    explicit FileReader(fs::path root) : root_(std::move(root)) {}
+
     std::map<std::string, WrittenSymbol> symbols;
     std::vector<std::string> symbolOrder;
     std::map<std::string, WrittenTemplate> templates;
@@ -154,8 +157,30 @@ public:
     }
 
 private:
+    fs::path root_;
     std::vector<fs::path> stack_;
     std::set<fs::path> seen_;
+
+    // A path a scene file writes, checked by its text alone before anything is opened: never
+    // absolute, and never out of the root folder through "..".
+    fs::path insideRoot(const Document& doc, const Json& item, const fs::path& dir,
+                        const std::string& what) const {
+        const std::string& written = item.get_ref<const std::string&>();
+        fs::path path(written);
+        if (path.has_root_name() || path.has_root_directory())
+            doc.fail(item, what + " " + inQuotes(written) +
+                               " is an absolute path: a scene file names files relative to itself");
+        fs::path file = (dir / path).lexically_normal();
+        if (!root_.empty()) {
+            std::error_code ec;
+            fs::path root = fs::absolute(root_, ec).lexically_normal();
+            fs::path rel = fs::absolute(file, ec).lexically_normal().lexically_relative(root);
+            if (ec || rel.empty() || *rel.begin() == "..")
+                doc.fail(item, what + " " + inQuotes(written) + " leaves the assets folder " +
+                                   root_.string());
+        }
+        return file;
+    }
 
     void readStage(const ObjectReader& top, bool isMain) {
         const Json* stage = top.get("stage");
@@ -181,7 +206,7 @@ private:
         for (const Json& item : list) {
             if (!item.is_string() || item.get<std::string>().empty())
                 doc.fail(item, "an include must be a file name (a string), not " + typeName(item));
-            fs::path file = (dir / item.get<std::string>()).lexically_normal();
+            fs::path file = insideRoot(doc, item, dir, "the include");
             fs::path id = identity(file);
             for (const auto& open : stack_)
                 if (open == id)
@@ -556,6 +581,7 @@ private:
     void checkCycles() {
         std::map<std::string, int> state; // 0 unseen, 1 on the path, 2 done
         std::map<std::string, int> depth; // levels of clips a done symbol builds, itself included
+        std::map<std::string, std::uint64_t> clips; // clips it builds at once, at most the cap
         struct Step {
             const std::string* name;
             std::size_t next = 0; // the next child placement to follow
@@ -581,6 +607,7 @@ private:
                                              std::to_string(config::maxNesting) + " deep");
                     }
                     depth[*top.name] = levels;
+                    clips[*top.name] = clipsAtOnce(files_.symbols.at(*top.name).symbol, clips);
                     state[*top.name] = 2;
                     path.pop_back();
                     continue;
@@ -597,6 +624,42 @@ private:
                 }
             }
         }
+    }
+
+    // The most clips that one clip of `s` holds at once, itself included: on each frame, the
+    // clips inside those of the children standing on it, the children's counts known. Counts
+    // stop just past the limit, so that no sum can overflow. Throws past the limit.
+    static std::uint64_t clipsAtOnce(const Symbol& s,
+                                     const std::map<std::string, std::uint64_t>& known) {
+        constexpr std::uint64_t cap = config::maxClipsAtOnce + 1;
+        struct Change {
+            std::int64_t frame;
+            std::int64_t clips; // added where a span starts, taken where it has ended
+        };
+        std::vector<Change> changes;
+        changes.reserve(s.children.size() * 2);
+        for (const Placement& p : s.children) {
+            auto n = static_cast<std::int64_t>(known.at(p.symbol));
+            changes.push_back({p.firstFrame, n});
+            changes.push_back({std::int64_t{p.lastFrame} + 1, -n});
+        }
+        std::sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) {
+            return a.frame != b.frame ? a.frame < b.frame : a.clips < b.clips;
+        });
+        std::int64_t now = 0, most = 0, mostFrame = 1;
+        for (const Change& c : changes) {
+            now += c.clips; // each term is below the cap: no overflow for any real scene size
+            if (now > most)
+                most = now, mostFrame = c.frame;
+        }
+        std::uint64_t total = std::min<std::uint64_t>(static_cast<std::uint64_t>(most) + 1, cap);
+        if (total > config::maxClipsAtOnce)
+            throw SceneError(s.place.file, s.place.line,
+                             "symbol " + inQuotes(s.name) + " would build more than " +
+                                 std::to_string(config::maxClipsAtOnce) +
+                                 " clips at once (on its frame " + std::to_string(mostFrame) +
+                                 ", counting the clips inside clips)");
+        return total;
     }
 
     // "a" places "b" places ... for the symbols of the cycle; a long cycle is shortened.
@@ -665,8 +728,8 @@ private:
 };
 
 SceneData readScene(const std::string& text, const std::string& fileName, const fs::path& dir,
-                    const fs::path& self) {
-    FileReader files;
+                    const fs::path& self, const fs::path& root) {
+    FileReader files(root);
     files.readFile(text, fileName, dir, self, true);
     return SceneAssembler(files).assemble(fileName);
 }
@@ -676,7 +739,7 @@ SceneData readScene(const std::string& text, const std::string& fileName, const 
 SceneError::SceneError(const std::string& file, int line, const std::string& what)
     : std::runtime_error(errorText(file, line, what)), file_(file), line_(line) {}
 
-SceneData loadScene(const fs::path& file) {
+SceneData loadScene(const fs::path& file, const fs::path& assetsDir) {
     fs::path path = file;
     std::error_code ec;
     if (!fs::exists(path, ec) && path.extension() != ".json" &&
@@ -685,13 +748,13 @@ SceneData loadScene(const fs::path& file) {
     auto text = readText(path);
     if (!text)
         throw SceneError(file.string(), 0, "cannot read the scene file");
-    return readScene(*text, path.string(), path.parent_path(), identity(path));
+    return readScene(*text, path.string(), path.parent_path(), identity(path), assetsDir);
 }
 
 SceneData parseScene(const std::string& text, const std::string& fileName,
-                     const fs::path& includeDir) {
+                     const fs::path& includeDir, const fs::path& assetsDir) {
     return readScene(text, fileName, includeDir,
-                     identity(includeDir / fs::path(fileName).filename()));
+                     identity(includeDir / fs::path(fileName).filename()), assetsDir);
 }
 
 } // namespace rt

@@ -23,9 +23,12 @@ private:
 
 // Loads `file` with its includes and checks it whole: symbols referenced, frame spans inside
 // their parent's frames, labels and actions valid, classes registered, the children a bound
-// class requires present. Throws SceneError; never returns a half-loaded scene.
-SceneData loadScene(const std::filesystem::path& file);
+// class requires present, the clips it would build at once bounded. Throws SceneError; never
+// returns a half-loaded scene. A path that a scene file names must stay inside `assetsDir`
+// (when given; the file started may lie anywhere) and is never absolute.
+SceneData loadScene(const std::filesystem::path& file, const std::filesystem::path& assetsDir = {});
 SceneData parseScene(const std::string& text, const std::string& fileName,
-                     const std::filesystem::path& includeDir);
+                     const std::filesystem::path& includeDir,
+                     const std::filesystem::path& assetsDir = {});
 
 } // namespace rt

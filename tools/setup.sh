@@ -4,12 +4,15 @@
 
 pb_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Everything the build, the tests and the sound generator need.
+# Everything the build, the tests and the sound generator need, and nothing else: the build
+# (SDL2 for the window and the sound device, libmpg123 to decode, nlohmann-json for scenes,
+# stb to write and read PNGs, GoogleTest, Google Benchmark), the window test under Xvfb
+# (xvfb-run needs xauth; xdotool clicks), test tones (sox writes WAV, lame encodes MP3) and the
+# placeholder sounds (espeak-ng speaks, lame encodes).
 pb_packages=(
     cmake make g++ pkg-config
-    libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libmpg123-dev fonts-dejavu-core
-    nlohmann-json3-dev libstb-dev libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool lame sox libsox-fmt-mp3 espeak-ng
+    libsdl2-dev libmpg123-dev nlohmann-json3-dev libstb-dev libgtest-dev libbenchmark-dev
+    xvfb xauth xdotool lame sox espeak-ng
 )
 
 pb_say() { printf 'picturebook setup: %s\n' "$*" >&2; }

@@ -54,21 +54,26 @@ public:
             fail(command() + ": " + what + " must be a number, not \"" + w + "\"" + usage());
         return v;
     }
-    std::int64_t whole(const char* what, std::int64_t min) {
+    // A whole number from `min` to `max`; past `max` the message gives the whole range.
+    std::int64_t whole(const char* what, std::int64_t min,
+                       std::int64_t max = std::numeric_limits<std::int64_t>::max()) {
         std::string w = word(what);
         std::int64_t v = 0;
         auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
-        if (ec != std::errc() || end != w.data() + w.size() || v < min)
+        const bool written = !w.empty() && end == w.data() + w.size();
+        if (written && ((ec == std::errc::result_out_of_range && w[0] != '-') ||
+                        (ec == std::errc() && v > max)))
+            fail(command() + ": " + what + " must be a whole number from " + std::to_string(min) +
+                 " to " + std::to_string(max) + ", not \"" + w + "\"" + usage());
+        if (!written || ec != std::errc() || v < min)
             fail(command() + ": " + what + " must be a whole number" +
                  (min == 0 ? " >= 0" : " >= " + std::to_string(min)) + ", not \"" + w + "\"" +
                  usage());
         return v;
     }
     int finger() {
-        std::int64_t f = whole("a finger number", std::numeric_limits<int>::min());
-        if (f > std::numeric_limits<int>::max())
-            fail(command() + ": the finger number is too large");
-        return static_cast<int>(f);
+        return static_cast<int>(whole("a finger number", std::numeric_limits<int>::min(),
+                                      std::numeric_limits<int>::max()));
     }
     // "X Y" when the next word is numeric, else one clip name.
     ScriptTarget target(const char* what) {
@@ -140,9 +145,8 @@ ScriptCommand parseLine(LineReader& r, int line) {
     c.line = line;
     switch (c.kind) {
     case Kind::Wait:
-        c.count = r.whole("the milliseconds", 0);
-        if (c.count > std::numeric_limits<std::int64_t>::max() / 1000)
-            r.fail("wait: too long");
+        // In microseconds, the clock's unit, it must fit a 64-bit count.
+        c.count = r.whole("the milliseconds", 0, std::numeric_limits<std::int64_t>::max() / 1000);
         break;
     case Kind::Frames:
         c.count = r.whole("the number of frames", 0);
@@ -162,10 +166,7 @@ ScriptCommand parseLine(LineReader& r, int line) {
         c.target = r.target("where the drag starts (X Y or a clip name)");
         c.to = r.target("where the drag ends (X Y or a clip name)");
         if (r.more()) {
-            std::int64_t steps = r.whole("the number of steps", 1);
-            if (steps > 100000)
-                r.fail("drag: at most 100000 steps");
-            c.steps = static_cast<int>(steps);
+            c.steps = static_cast<int>(r.whole("the number of steps", 1, 100000));
         }
         break;
     case Kind::Back:

@@ -307,6 +307,13 @@ TEST_F(RunnerBinary, BadOptionsAreNamedAndExitWithTwo) {
         {{"--headless", "--seed", "x"}, "--seed needs a whole number >= 0, not \"x\""},
         {{"--headless", "--sound-ms", "-4"}, "--sound-ms needs a whole number"},
         {{"--headless", "--sound-ms"}, "--sound-ms needs a value"},
+        {{"--headless", "--sound-ms", "9223372036854775"},
+         "--sound-ms needs a whole number of milliseconds from 0 to 2147483647, not "
+         "\"9223372036854775\""},
+        {{"--headless", "--sound-ms=2147483648"},
+         "--sound-ms needs a whole number of milliseconds from 0 to 2147483647"},
+        {{"--headless", "--seed", "18446744073709551616"},
+         "--seed needs a whole number from 0 to 18446744073709551615, not"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--headless", "stray"}, "unexpected argument \"stray\""},
         {{"--headless", "--script", (dir / "absent.script").string()}, "cannot read the script"},
@@ -329,6 +336,63 @@ TEST_F(RunnerBinary, ABrokenSceneFileExitsWithOneNamingFileAndLine) {
               std::string::npos)
         << r.err;
     EXPECT_EQ(r.out, "");
+}
+
+// A scene whose clips would fill the memory, and one that names a file out of the assets
+// folder, are refused when read: exit 1 with the file and line, no crash, no bytes of the file.
+TEST_F(RunnerBinary, ScenesPastTheLoadersBoundsExitWithOneNamingFileAndLine) {
+    std::string doubling = "{\"format\": 1, \"root\": \"s0\", \"symbols\": {";
+    for (int i = 0; i < 30; ++i)
+        doubling += (i ? "," : "") + std::string("\n\"s") + std::to_string(i) + "\": {" +
+                    (i + 1 < 30 ? "\"children\": [{\"symbol\": \"s" + std::to_string(i + 1) +
+                                      "\"}, {\"symbol\": \"s" + std::to_string(i + 1) + "\"}]"
+                                : "") +
+                    "}";
+    fs::path big = write("doubling.json", doubling + "}}");
+    Result r = run({"--headless", "--scene", big.string()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find(big.string() + ":15: symbol \"s13\" would build more than 100000 clips"),
+              std::string::npos)
+        << r.err;
+
+    fs::create_directories(dir / "assets");
+    write("secret.txt", "SECRET-BYTES-OF-ANOTHER-FILE");
+    fs::path escaping = write("assets/main.json", "{\"format\": 1, \"root\": \"r\",\n"
+                                                  "\"include\": [\"../secret.txt\"],\n"
+                                                  "\"symbols\": {\"r\": {}}}");
+    r = run({"--headless", "--assets", (dir / "assets").string(), "--scene", escaping.string()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find(escaping.string() + ":2: the include \"../secret.txt\" leaves the "
+                                             "assets folder"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("SECRET"), std::string::npos) << r.err;
+}
+
+// An unnamed object is "#N" in a path, N its index in its parent; named paths are as before.
+TEST_F(RunnerBinary, PrintedPathsNameUnnamedObjectsByTheirIndex) {
+    fs::path scene = write("paths.json", R"({"format": 1, "root": "pathsRoot", "symbols": {
+  "pathsRoot": {"children": [{"name": "page", "symbol": "page"}, {"symbol": "page2", "y": 100}]},
+  "page": {"children": [{"symbol": "tile"}, {"symbol": "tile", "x": 50}]},
+  "page2": {"children": [{"name": "fond", "symbol": "tile"}]},
+  "tile": {"art": {"w": 40, "h": 40}}}})");
+    fs::path script = write("paths.script", "print 10 10\nprint 60 10\nprint 10 110\n"
+                                            "print fond\nprint page\n");
+    Result r = run({"--headless", "--scene", scene.string(), "--script", script.string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    const std::string at = " frame=1 label=- shown=1 ";
+    EXPECT_EQ(r.out, "0 clip pathsRoot.page.#0" + at + "x=0 y=0 sx=1 sy=1 alpha=1\n" +
+                         "0 clip pathsRoot.page.#1" + at + "x=50 y=0 sx=1 sy=1 alpha=1\n" +
+                         "0 clip pathsRoot.#1.fond" + at + "x=0 y=0 sx=1 sy=1 alpha=1\n" +
+                         "0 clip pathsRoot.#1.fond" + at + "x=0 y=0 sx=1 sy=1 alpha=1\n" +
+                         "0 clip pathsRoot.page" + at + "x=0 y=0 sx=1 sy=1 alpha=1\n");
+}
+
+TEST_F(RunnerBinary, TheLargestOptionValuesAreAccepted) {
+    Result r = run({"--headless", "--scene", demoScene.string(), "--sound-ms", "2147483647",
+                    "--seed", "18446744073709551615", "--script", "-"},
+                   "wait 10\n");
+    EXPECT_EQ(r.code, 0) << r.err;
 }
 
 TEST_F(RunnerBinary, TheSameSeedAndScriptGiveTheSameTrace) {

@@ -45,6 +45,15 @@ const BadLine badLines[] = {
     {"lang", "lang needs a language code"},
     {"print 10", "print needs the y coordinate"},
     {"screenshot", "screenshot needs a file name"},
+    // Past the largest value, the message gives the whole range.
+    {"wait 9223372036854776",
+     "the milliseconds must be a whole number from 0 to 9223372036854775, not "
+     "\"9223372036854776\""},
+    {"frames 9223372036854775808",
+     "the number of frames must be a whole number from 0 to 9223372036854775807"},
+    {"down 2147483648 1 1",
+     "a finger number must be a whole number from -2147483648 to 2147483647, not \"2147483648\""},
+    {"drag 1 a b 100001", "the number of steps must be a whole number from 1 to 100000, not"},
 };
 
 TEST(RunnerScript, EveryBadLineIsRefusedWithItsLineAndWhatWasExpected) {
@@ -86,6 +95,19 @@ TEST(RunnerScript, CommentsAndBlankLinesAreSkippedAndTargetsToldApartByBeingNume
     EXPECT_EQ(drag.steps, 4);
     EXPECT_EQ(s.commands[2].target.name, "bonusClip.go02");
     EXPECT_EQ(s.commands[3].line, 7);
+}
+
+TEST(RunnerScript, TheEndsOfEachRangeAreAccepted) {
+    headless::Script s = headless::parseScriptText(
+        "wait 9223372036854775\nframes 9223372036854775807\ndown 2147483647 1 1\n"
+        "up -2147483648 1 1\ndrag 1 a b 100000\n",
+        "s");
+    ASSERT_EQ(s.commands.size(), 5u);
+    EXPECT_EQ(s.commands[0].count, std::numeric_limits<std::int64_t>::max() / 1000);
+    EXPECT_EQ(s.commands[1].count, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(s.commands[2].count, std::numeric_limits<int>::max());
+    EXPECT_EQ(s.commands[3].count, std::numeric_limits<int>::min());
+    EXPECT_EQ(s.commands[4].steps, 100000);
 }
 
 // A root that writes every input it receives into one log, with the virtual time.

@@ -439,4 +439,184 @@ TEST_F(SceneFiles, ClipsNestedTooDeepAreRefusedNamingTheOuterSymbol) {
     }
 }
 
+// Symbols s0 ... s(n-1), each placing the next `copies` times on its every frame.
+std::string chainScene(int n, int copies) {
+    std::string symbols;
+    for (int i = 0; i < n; ++i) {
+        std::string children;
+        for (int c = 0; i + 1 < n && c < copies; ++c)
+            children +=
+                std::string(c ? ", " : "") + "{\"symbol\": \"s" + std::to_string(i + 1) + "\"}";
+        symbols += (i ? ",\n" : "") + std::string("\"s") + std::to_string(i) +
+                   "\": {\"children\": [" + children + "]}";
+    }
+    return "{\"format\": 1, \"root\": \"s0\", \"symbols\": {\n" + symbols + "}}";
+}
+
+// A small file of 30 symbols whose clips double at every level would build 2^30 clips and
+// exhaust memory:
+// it is refused from the symbol graph alone, at the first symbol that would build too many.
+TEST_F(SceneFiles, AScenePastTheLimitOfClipsAtOnceIsRefusedAtItsSymbol) {
+    std::string text = chainScene(30, 2);
+    ASSERT_LT(text.size(), 3000u) << "the file itself is small";
+    try {
+        rt::parseScene(text, "doubling.json", dir);
+        FAIL() << "a scene of 2^30 clips was accepted";
+    } catch (const rt::SceneError& e) {
+        std::string message = e.what();
+        // s13 holds 2^17 - 1 clips, the first count past 100000 counting from the leaf.
+        EXPECT_EQ(e.file(), "doubling.json");
+        EXPECT_EQ(e.line(), 15) << message;
+        EXPECT_NE(message.find("doubling.json:15: symbol \"s13\" would build more than 100000 "
+                               "clips at once (on its frame 1"),
+                  std::string::npos)
+            << message;
+    }
+}
+
+// Clips count on each frame apart; a scene may build exactly the limit.
+TEST_F(SceneFiles, ClipsAtOnceAreCountedFrameByFrameUpToTheLimit) {
+    // tens: 11111 clips each (a leaf placed ten times, five levels deep).
+    const std::string tens =
+        R"("t0": {}, "t1": {"children": [)" + std::string(R"({"symbol": "t0"},)") +
+        R"({"symbol": "t0"}, {"symbol": "t0"}, {"symbol": "t0"}, {"symbol": "t0"},
+        {"symbol": "t0"}, {"symbol": "t0"}, {"symbol": "t0"}, {"symbol": "t0"}, {"symbol": "t0"}]})";
+    std::string levels = tens;
+    for (int i = 2; i <= 4; ++i) {
+        std::string below = "{\"symbol\": \"t" + std::to_string(i - 1) + "\"}";
+        std::string children;
+        for (int c = 0; c < 10; ++c)
+            children += (c ? ", " : "") + below;
+        levels += ",\n\"t" + std::to_string(i) + "\": {\"children\": [" + children + "]}";
+    }
+    auto rootWith = [&](const std::string& children, int frames) {
+        return "{\"format\": 1, \"root\": \"r\", \"symbols\": {" + levels +
+               ",\n\"r\": {\"frames\": " + std::to_string(frames) + ", \"children\": [" + children +
+               "]}}}";
+    };
+    auto copies = [](int n, const std::string& placement) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out += (i ? ", " : "") + placement;
+        return out;
+    };
+    const std::string t4 = R"({"symbol": "t4"})";
+    struct Case {
+        const char* what;
+        std::string text;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"exactly the limit: the root and nine clips of 11111", rootWith(copies(9, t4), 1), true},
+        {"one clip past the limit", rootWith(copies(9, t4) + R"(, {"symbol": "t0"})", 1), false},
+        {"ten clips of 11111 on two frames, five on each",
+         rootWith(copies(5, R"({"symbol": "t4", "frames": 1})") + ", " +
+                      copies(5, R"({"symbol": "t4", "frames": [2, 3]})"),
+                  3),
+         true},
+        {"ten clips of 11111 whose frames overlap on frame 2",
+         rootWith(copies(5, R"({"symbol": "t4", "frames": [1, 2]})") + ", " +
+                      copies(5, R"({"symbol": "t4", "frames": [2, 3]})"),
+                  3),
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string message;
+        try {
+            rt::parseScene(c.text, "count.json", dir);
+        } catch (const rt::SceneError& e) {
+            message = e.what();
+        }
+        if (c.loads) {
+            EXPECT_EQ(message, "");
+        } else {
+            EXPECT_NE(message.find("symbol \"r\" would build more than 100000 clips at once"),
+                      std::string::npos)
+                << message;
+        }
+    }
+    std::string message;
+    try {
+        rt::parseScene(cases[3].text, "count.json", dir);
+    } catch (const rt::SceneError& e) {
+        message = e.what();
+    }
+    EXPECT_NE(message.find("(on its frame 2,"), std::string::npos) << message;
+}
+
+// A path a scene file names stays inside the assets folder, checked before anything is opened:
+// the refused file's text never shows in the message.
+TEST_F(SceneFiles, IncludesThatLeaveTheAssetsFolderAreRefusedBeforeTheyAreOpened) {
+    const fs::path assets = dir / "assets";
+    const std::string secret = "SECRET-BYTES-OF-ANOTHER-FILE";
+    const std::string part = "{\"format\": 1, \"symbols\": {}}";
+    struct Case {
+        const char* include;
+        const char* from; // the file that names it, under assets/
+        bool allowed;
+        const char* says;
+    };
+    const std::string absolute = (dir / "outside.json").string();
+    const Case cases[] = {
+        {"parts/a.json", "main.json", true, ""},
+        {"parts/../parts/a.json", "main.json", true, ""},
+        {"../b.json", "parts/inner.json", true, ""}, // up, but still inside the folder
+        {"../outside.json", "main.json", false, "leaves the assets folder"},
+        {"parts/../../outside.json", "main.json", false, "leaves the assets folder"},
+        {"../../outside.json", "parts/inner.json", false, "leaves the assets folder"},
+        {absolute.c_str(), "main.json", false, "is an absolute path"},
+        {"/etc/passwd", "parts/inner.json", false, "is an absolute path"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.include);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const std::string includeLine = "\n\"include\": [\"" + std::string(c.include) + "\"],";
+        Files files = {
+            {"outside.json", secret}, {"assets/parts/a.json", part}, {"assets/b.json", part}};
+        if (std::string(c.from) == "main.json") {
+            files["assets/main.json"] = mainWith("\"r\": {}", includeLine);
+        } else {
+            files["assets/main.json"] =
+                mainWith("\"r\": {}", "\n\"include\": [\"parts/inner.json\"],");
+            files["assets/parts/inner.json"] = "{\"format\": 1, \"symbols\": {}," +
+                                               includeLine.substr(0, includeLine.size() - 1) + "}";
+        }
+        write(files);
+        std::string message;
+        try {
+            rt::loadScene(assets / "main.json", assets);
+        } catch (const rt::SceneError& e) {
+            message = e.what();
+        }
+        if (c.allowed) {
+            EXPECT_EQ(message, "");
+            continue;
+        }
+        const std::string place = (assets / c.from).string() + ":2: the include ";
+        EXPECT_EQ(message.rfind(place, 0), 0u) << message;
+        EXPECT_NE(message.find(c.says), std::string::npos) << message;
+        EXPECT_EQ(message.find(secret), std::string::npos) << "the file was read: " << message;
+    }
+}
+
+// The folder counts, not the file started: a scene started from elsewhere (a test fixture,
+// --scene) may include the assets folder's files, and nothing outside it; absolute paths are
+// refused even when no folder is given.
+TEST_F(SceneFiles, TheAssetsFolderBoundsIncludesWhereverTheStartedFileLies) {
+    write(
+        {{"assets/common.json", "{\"format\": 1, \"symbols\": {}}"},
+         {"fixtures/beside.json", "{\"format\": 1, \"symbols\": {}}"},
+         {"fixtures/in.json", mainWith("\"r\": {}", "\n\"include\": [\"../assets/common.json\"],")},
+         {"fixtures/out.json", mainWith("\"r\": {}", "\n\"include\": [\"beside.json\"],")},
+         {"fixtures/abs.json",
+          mainWith("\"r\": {}",
+                   "\n\"include\": [\"" + (dir / "assets/common.json").string() + "\"],")}});
+    EXPECT_NO_THROW(rt::loadScene(dir / "fixtures/in.json", dir / "assets"));
+    EXPECT_THROW(rt::loadScene(dir / "fixtures/out.json", dir / "assets"), rt::SceneError);
+    EXPECT_NO_THROW(rt::loadScene(dir / "fixtures/out.json")) << "no folder given: no bound";
+    EXPECT_THROW(rt::loadScene(dir / "fixtures/abs.json"), rt::SceneError);
+}
+
 } // namespace
