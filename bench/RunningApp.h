@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace bench {
 
@@ -30,8 +32,8 @@ struct RunningApp {
     void nextFrame() { runtime->advanceTo(runtime->nextFrameUs()); }
     // A finger down on the clip's centre, a frame, the finger up, a frame.
     void tapAtCentreOf(const char* path) {
-        auto box = runtime->root().find(path)->bounds();
-        double x = box->x + box->width / 2, y = box->y + box->height / 2;
+        rt::Rect box = boxOf(path);
+        double x = box.x + box.width / 2, y = box.y + box.height / 2;
         runtime->touchDown(1, x, y);
         nextFrame();
         runtime->touchUp(1, x, y);
@@ -39,9 +41,26 @@ struct RunningApp {
     }
     // A pointer click just inside the clip's top left corner (next and previous answer clicks).
     void clickAt(const char* path) {
-        auto box = runtime->root().find(path)->bounds();
-        runtime->pointerDown(box->x + 1, box->y + 1);
-        runtime->pointerUp(box->x + 1, box->y + 1);
+        rt::Rect box = boxOf(path);
+        runtime->pointerDown(box.x + 1, box.y + 1);
+        runtime->pointerUp(box.x + 1, box.y + 1);
+    }
+    // Story 1 opened from the menu, then next pressed once: its page 2 with eight baubles.
+    void toBaublesPage() {
+        tapAtCentreOf("mainMenuClip.Histoire001");
+        runFor(100);
+        clickAt("nextBtn");
+        runFor(100);
+    }
+
+private:
+    // A benchmark whose steps went astray stops with the step's name, not a null dereference.
+    rt::Rect boxOf(const char* path) {
+        auto* clip = runtime->root().find(path);
+        auto box = clip ? clip->bounds() : std::nullopt;
+        if (!box)
+            throw std::runtime_error(std::string("nothing to press at ") + path);
+        return *box;
     }
 };
 

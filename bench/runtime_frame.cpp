@@ -7,15 +7,7 @@
 
 namespace {
 
-// Story 1 opened from the menu, then next pressed once: its page 2 with eight baubles.
-struct RunningApp : bench::RunningApp {
-    void toBaublesPage() {
-        tapAtCentreOf("mainMenuClip.Histoire001");
-        runFor(100);
-        clickAt("nextBtn");
-        runFor(100);
-    }
-};
+using bench::RunningApp;
 
 void BM_IdleFrameMainMenu(benchmark::State& state) {
     RunningApp app;

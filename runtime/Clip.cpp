@@ -47,15 +47,20 @@ std::string Clip::currentFrameLabel() const {
 }
 
 void Clip::play() {
-    playing_ = true;
+    setPlaying(true);
 }
 void Clip::stop() {
-    playing_ = false;
+    setPlaying(false);
+}
+
+void Clip::setPlaying(bool playing) {
+    playing_ = playing;
+    setAdvancingClip(playing && totalFrames() > 1); // one-frame clips never re-enter
 }
 
 void Clip::gotoAndStop(int frame) {
     TimelineBuilder::checkFrame(*this, frame);
-    playing_ = false;
+    setPlaying(false);
     TimelineBuilder::gotoFrame(*this, frame);
 }
 
@@ -65,7 +70,7 @@ void Clip::gotoAndStop(std::string_view label) {
 
 void Clip::gotoAndPlay(int frame) {
     TimelineBuilder::checkFrame(*this, frame);
-    playing_ = true;
+    setPlaying(true);
     TimelineBuilder::gotoFrame(*this, frame);
 }
 
@@ -74,13 +79,13 @@ void Clip::gotoAndPlay(std::string_view label) {
 }
 
 void Clip::nextFrame() {
-    playing_ = false;
+    setPlaying(false);
     if (currentFrame_ < totalFrames())
         TimelineBuilder::gotoFrame(*this, currentFrame_ + 1);
 }
 
 void Clip::prevFrame() {
-    playing_ = false;
+    setPlaying(false);
     if (currentFrame_ > 1)
         TimelineBuilder::gotoFrame(*this, currentFrame_ - 1);
 }

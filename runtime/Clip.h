@@ -77,6 +77,7 @@ private:
     friend class Runtime;
     friend class TimelineBuilder;
     [[noreturn]] void throwWrongClass(std::string_view path, const char* className) const;
+    void setPlaying(bool playing);
 
     std::shared_ptr<const Symbol> symbol_;
     int currentFrame_ = 1;

@@ -55,8 +55,10 @@ void unite(std::optional<Rect>& into, const Rect& r) {
 DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() {
-    for (auto& c : children_)
+    for (auto& c : children_) {
         c->parent_ = nullptr;
+        c->invalidatePlacement();
+    }
     if (mask_)
         mask_->maskedBy_ = nullptr;
 }
@@ -64,45 +66,90 @@ DisplayObject::~DisplayObject() {
 // A transform change moves this object's box within its parent's content.
 void DisplayObject::setX(double v) {
     x_ = v;
+    invalidatePlacement();
     if (parent_)
         parent_->invalidateBounds();
 }
 void DisplayObject::setY(double v) {
     y_ = v;
+    invalidatePlacement();
     if (parent_)
         parent_->invalidateBounds();
 }
 void DisplayObject::setPosition(double x, double y) {
     x_ = x, y_ = y;
+    invalidatePlacement();
     if (parent_)
         parent_->invalidateBounds();
 }
 void DisplayObject::setScaleX(double v) {
     scaleX_ = v;
+    invalidatePlacement();
     if (parent_)
         parent_->invalidateBounds();
 }
 void DisplayObject::setScaleY(double v) {
     scaleY_ = v;
+    invalidatePlacement();
     if (parent_)
         parent_->invalidateBounds();
 }
 
 void DisplayObject::invalidateBounds() {
-    for (DisplayObject* p = this; p && !p->contentDirty_; p = p->parent_)
+    for (DisplayObject* p = this; p && !p->contentDirty_; p = p->parent_) {
         p->contentDirty_ = true;
+        p->stageBoxValid_ = false;
+    }
+}
+
+void DisplayObject::invalidatePlacement() {
+    if (placementStale_)
+        return; // and so are all its descendants
+    placementStale_ = true;
+    stageBoxValid_ = false;
+    for (auto& c : children_)
+        c->invalidatePlacement();
 }
 
 std::optional<Rect> DisplayObject::contentBounds() const {
     if (!contentDirty_)
-        return contentCache_;
+        return hasContent_ ? std::optional<Rect>(contentCache_) : std::nullopt;
     std::optional<Rect> out = ownBounds();
     for (const auto& c : children_)
         if (auto inner = c->contentBounds())
             unite(out, mapRect(localOf(*c), *inner));
-    contentCache_ = out;
+    hasContent_ = out.has_value();
+    if (out)
+        contentCache_ = *out;
     contentDirty_ = false;
     return out;
+}
+
+const Rect* DisplayObject::stageBox() const {
+    if (stageBoxValid_)
+        return hasContent_ ? stageBox_.get() : nullptr;
+    if (auto content = contentBounds()) {
+        if (!stageBox_)
+            stageBox_ = std::make_unique<Rect>();
+        *stageBox_ = mapRect(toStage(*this), *content);
+    }
+    // The chain up to the top has been read: a later change anywhere on it must reach this box.
+    for (const DisplayObject* p = this; p && p->placementStale_; p = p->parent_)
+        p->placementStale_ = false;
+    stageBoxValid_ = true;
+    return hasContent_ ? stageBox_.get() : nullptr;
+}
+
+void DisplayObject::setAdvancingClip(bool advancing) {
+    if (advancing == advancingClip_)
+        return;
+    advancingClip_ = advancing;
+    countAdvancing(advancing ? 1 : -1);
+}
+
+void DisplayObject::countAdvancing(int delta) {
+    for (DisplayObject* p = this; p; p = p->parent_)
+        p->advancingInTree_ += delta;
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
@@ -138,11 +185,14 @@ DisplayObject& DisplayObject::addChildAt(std::shared_ptr<DisplayObject> child, i
             old->children_.erase(it);
         child->parent_ = nullptr;
         old->invalidateBounds();
+        old->countAdvancing(-child->advancingInTree_);
     }
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
     invalidateBounds();
+    child->invalidatePlacement();
+    countAdvancing(child->advancingInTree_);
     const bool nowOnStage = child->onStage();
     if (wasOnStage != nowOnStage)
         notifyStage(*child, nowOnStage);
@@ -159,6 +209,8 @@ void DisplayObject::removeChild(DisplayObject& child) {
     children_.erase(it);
     hold->parent_ = nullptr;
     invalidateBounds();
+    hold->invalidatePlacement();
+    countAdvancing(-hold->advancingInTree_);
     if (wasOnStage)
         notifyStage(*hold, false);
 }
@@ -250,17 +302,16 @@ std::optional<Rect> DisplayObject::ownBounds() const {
 }
 
 std::optional<Rect> DisplayObject::bounds(const DisplayObject* space) const {
-    std::optional<Rect> out = contentBounds();
-    if (!out)
-        return out;
-    out = mapRect(toStage(*this), *out);
+    const Rect* box = stageBox();
+    if (!box)
+        return std::nullopt;
     if (!space)
-        return out;
+        return *box;
     Affine s = toStage(*space);
     if (s.sx == 0 || s.sy == 0)
         return std::nullopt; // a space squashed flat has no upright box of anything
     Affine inverse{1 / s.sx, 1 / s.sy, -s.tx / s.sx, -s.ty / s.sy};
-    return mapRect(inverse, *out);
+    return mapRect(inverse, *box);
 }
 
 bool DisplayObject::hitsOwnArt(Point stagePoint) const {

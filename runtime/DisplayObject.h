@@ -97,6 +97,11 @@ public:
     // transform, a clip's frame or a shape's drawing calls this.
     void invalidateBounds();
 
+    // Frame loop bookkeeping: is this a clip that advances on its own (playing, more than one
+    // frame), and does its subtree hold any such clip (itself included)?
+    bool isAdvancingClip() const { return advancingClip_; }
+    bool holdsAdvancingClips() const { return advancingInTree_ > 0; }
+
     // Drags. Bounds are in the parent's coordinates and hold the object's origin.
     // A finger's drags end when that finger lifts anywhere, or when the object leaves the stage.
     void startTouchDrag(int touchPointID, bool lockCenter = false,
@@ -108,6 +113,8 @@ public:
 protected:
     virtual void onAddedToStage() {}
     virtual void onRemovedFromStage() {}
+    // Called by a clip whenever it starts or stops advancing on its own.
+    void setAdvancingClip(bool advancing);
 
 private:
     friend class Stage;
@@ -121,8 +128,23 @@ private:
     // Own art and all descendants' in this object's coordinates; a dirty object's ancestors
     // are all dirty.
     std::optional<Rect> contentBounds() const;
-    mutable std::optional<Rect> contentCache_;
+    // bounds() in stage coordinates, cached; null for empty content.
+    const Rect* stageBox() const;
     mutable bool contentDirty_ = true;
+    mutable bool hasContent_ = false; // the content is not empty: contentCache_ holds its box
+    // The box in stage coordinates (of the top of its tree when off the stage) is current.
+    // A placement-stale object's descendants are all stale, and its box is never current.
+    mutable bool stageBoxValid_ = false;
+    mutable bool placementStale_ = true;
+    bool advancingClip_ = false;
+    int advancingInTree_ = 0; // advancing clips in this subtree, itself included
+    mutable Rect contentCache_;
+    // Allocated at the first stage-space query: most objects are never asked.
+    mutable std::unique_ptr<Rect> stageBox_;
+    // The transform of this object or of an ancestor, or its place in the tree, changed.
+    void invalidatePlacement();
+    // Adds `delta` advancing clips to this object and its ancestors.
+    void countAdvancing(int delta);
     DisplayObject* parent_ = nullptr;
     std::vector<std::shared_ptr<DisplayObject>> children_;
     std::shared_ptr<DisplayObject> mask_;

@@ -19,14 +19,23 @@ namespace rt {
 
 namespace {
 
-// Playing clips with somewhere to go, in tree order; one-frame clips never re-enter.
+// Playing clips with somewhere to go, in tree order (parents before children, earlier siblings
+// first); subtrees without any are skipped.
 void collectPlaying(DisplayObject& o, std::vector<std::shared_ptr<Clip>>& out) {
     for (const auto& child : o.children()) {
-        if (auto* clip = dynamic_cast<Clip*>(child.get()))
-            if (clip->isPlaying() && clip->totalFrames() > 1)
-                out.push_back(std::static_pointer_cast<Clip>(child));
+        if (!child->holdsAdvancingClips())
+            continue;
+        if (child->isAdvancingClip()) // only clips advance
+            out.push_back(std::static_pointer_cast<Clip>(child));
         collectPlaying(*child, out);
     }
+}
+
+bool isUnder(const DisplayObject& o, const DisplayObject& top) {
+    const DisplayObject* p = &o;
+    while (p->parent())
+        p = p->parent();
+    return p == &top;
 }
 
 } // namespace
@@ -74,7 +83,7 @@ void Runtime::Impl::advancePlayheads(Runtime& runtime) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         Clip& clip = *list[i];
         // An earlier clip's script may have stopped this one or taken it off the stage.
-        if (!clip.isPlaying() || !clip.onStage())
+        if (!clip.isPlaying() || !isUnder(clip, runtime.stage()))
             continue;
         int next = clip.currentFrame() < clip.totalFrames() ? clip.currentFrame() + 1 : 1;
         TimelineBuilder::gotoFrame(clip, next);

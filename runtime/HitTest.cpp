@@ -40,8 +40,8 @@ DisplayObject* hitTarget(Stage& stage, Point stagePoint) {
 }
 
 bool DisplayObject::hitTestObject(const DisplayObject& other) const {
-    auto a = bounds();
-    auto b = other.bounds();
+    const Rect* a = stageBox();
+    const Rect* b = other.stageBox();
     return a && b && a->overlaps(*b);
 }
 

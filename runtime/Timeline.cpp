@@ -47,7 +47,7 @@ std::shared_ptr<Clip> TimelineBuilder::create(const std::shared_ptr<const SceneD
     clip->symbol_ = symbol;
     clip->timeline_->scene = scene;
     clip->currentFrame_ = 1;
-    clip->playing_ = symbol->autoplay && symbol->frameCount > 1;
+    clip->setPlaying(symbol->autoplay && symbol->frameCount > 1);
     return clip;
 }
 

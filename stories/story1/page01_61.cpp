@@ -19,6 +19,7 @@ void page01_61::frame1() {
           "ACTsapinPage01"});
     child("sapinPage01").subscribe(rt::EventType::TouchBegin, this, &page01_61::dragsapinPage01);
     child("sapinPage01").subscribe(rt::EventType::TouchEnd, this, &page01_61::dropsapinPage01);
+    goal = &child("zonePage01");
     subscribeTick(&page01_61::enterFrameCollisionsapinPage01);
     hotspots.subscribe(*this, {
                                   {"ACTportePage01", CATALOGUE_SOUND(porte)},
@@ -40,7 +41,7 @@ void page01_61::dropsapinPage01(rt::TouchEvent& e) {
 }
 
 void page01_61::enterFrameCollisionsapinPage01(rt::Event&) {
-    if (!pages::dropTest(child("sapinPage01"), child("zonePage01")))
+    if (!pages::dropTest(sapin->object(), *goal))
         return;
     pages::startSuccessDelay(*timerObjet, this, &page01_61::timerObjetporte);
     unsubscribeTick(&page01_61::enterFrameCollisionsapinPage01);

@@ -29,5 +29,6 @@ private:
     void timerObjetporte(rt::Event& e);
 
     std::optional<pages::Draggable> sapin;
+    const rt::DisplayObject* goal = nullptr; // zonePage01, found at set-up for the goal test
     pages::SoundHotspots hotspots;
 };

@@ -23,6 +23,7 @@ void page03_406::frame1() {
     child("cochonPage03").subscribe(rt::EventType::TouchBegin, this, &page03_406::dragcochonPage03);
     subscribeTick(&page03_406::enterFramecochonPousser);
     child("cochonPage03").subscribe(rt::EventType::TouchEnd, this, &page03_406::dropcochonPage03);
+    goal = &child("zonePage03");
     subscribeTick(&page03_406::enterFrameCollisioncochonPage03);
     hotspots.subscribe(*this, {
                                   {"ACTzorviPage03", CATALOGUE_SOUND(zorviEtonne)},
@@ -49,7 +50,7 @@ void page03_406::dropcochonPage03(rt::TouchEvent& e) {
 }
 
 void page03_406::enterFrameCollisioncochonPage03(rt::Event&) {
-    if (!pages::dropTest(child("cochonPage03"), child("zonePage03")))
+    if (!pages::dropTest(cochon->object(), *goal))
         return;
     timerObjet->subscribe(rt::EventType::TimerComplete, this, &page03_406::timerObjetSerpent);
     timerObjet->start();

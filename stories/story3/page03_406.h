@@ -34,6 +34,7 @@ private:
     void timerObjetSerpent2(rt::Event& e);
 
     std::optional<pages::Draggable> cochon;
+    const rt::DisplayObject* goal = nullptr; // zonePage03, found at set-up for the goal test
     std::optional<pages::OneTimeSoundCue> pousser;
     pages::SoundHotspots hotspots;
 };

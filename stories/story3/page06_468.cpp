@@ -18,17 +18,18 @@ void page06_468::frame1() {
     child("feu").gotoAndPlay(2);
     hide({"ACTzorvi02Page06", "ACTzorvi03Page06", "ACTzorvi04Page06", "ACTcochon02Page06",
           "ACTcochon03Page06", "ACTcochon04Page06", "ACTplateauPage06"});
-    guests.push_back({"zorvi", "zoneZorvi", &zorviBol, &zorviMuffin, &bol01Zorvi, &bol02Zorvi});
     guests.push_back(
-        {"cochon", "zoneCochon", &cochonBol, &cochonMuffin, &bol01Cochon, &bol02Cochon});
-    items = {{"bol01", Kind::bowl},
-             {"bol02", Kind::bowl},
-             {"muffin01", Kind::muffin},
-             {"muffin02", Kind::muffin}};
+        {"zorvi", &child("zoneZorvi"), &zorviBol, &zorviMuffin, &bol01Zorvi, &bol02Zorvi});
+    guests.push_back(
+        {"cochon", &child("zoneCochon"), &cochonBol, &cochonMuffin, &bol01Cochon, &bol02Cochon});
+    items = {{"bol01", Kind::bowl, &child("bol01")},
+             {"bol02", Kind::bowl, &child("bol02")},
+             {"muffin01", Kind::muffin, &child("muffin01")},
+             {"muffin02", Kind::muffin, &child("muffin02")}};
     for (int k = 0; k < static_cast<int>(items.size()); ++k) {
         const bool bowl = items[k].kind == Kind::bowl;
         auto& item = draggables.emplace_back(
-            *this, child(items[k].name),
+            *this, *items[k].object,
             pages::DragStyle()
                 .withDepth(35)
                 .withPose(pages::HeldPose::heldAnimationKept)
@@ -60,10 +61,9 @@ void page06_468::frame1() {
 }
 
 const page06_468::Guest* page06_468::takerOf(int item) const {
-    const auto& object = child(items[item].name);
     for (const auto& guest : guests) {
         const bool hadOne = items[item].kind == Kind::bowl ? *guest.drunk : *guest.eaten;
-        if (!hadOne && pages::dropTest(object, child(guest.zone)))
+        if (!hadOne && pages::dropTest(*items[item].object, *guest.zone))
             return &guest;
     }
     return nullptr;
@@ -71,7 +71,7 @@ const page06_468::Guest* page06_468::takerOf(int item) const {
 
 void page06_468::serve(int item, const Guest& guest) {
     const auto hotspot = [&guest](const char* set) { return "ACT" + guest.name + set + "Page06"; };
-    auto& object = child(items[item].name);
+    auto& object = *items[item].object;
     if (items[item].kind == Kind::bowl) {
         child(guest.name + "Page06").gotoAndStop(2);
         show({hotspot("02")});

@@ -32,16 +32,18 @@ protected:
 private:
     enum class Kind { bowl, muffin };
     struct Guest {
-        std::string name; // "zorvi" or "cochon": its clip and hotspots
-        std::string zone; // its drop target
+        std::string name;              // "zorvi" or "cochon": its clip and hotspots
+        const rt::DisplayObject* zone; // its drop target
         bool* drunk;
         bool* eaten;
         bool* drankBol01;
         bool* drankBol02;
     };
+    // Clips that the per-frame rule tests are found once, at set-up.
     struct Item {
         std::string name; // bol01, bol02, muffin01, muffin02
         Kind kind;
+        rt::Clip* object;
     };
 
     void frame1();

@@ -13,6 +13,13 @@ struct CutZone {
     bool page04_589::*fallen;
 };
 
+// The three cut tests, in their order.
+constexpr CutZone cutZones[] = {
+    {"zone01Page04", "houx03", &page04_589::houx03Tomber},
+    {"zone02Page04", "houx02", &page04_589::houx02Tomber},
+    {"zone03Page04", "houx01", &page04_589::houx01Tomber},
+};
+
 } // namespace
 
 void page04_589::construct() {
@@ -32,6 +39,9 @@ void page04_589::frame1() {
                          .withPickUpSound(CATALOGUE_SOUND(secateur)));
     child("secateur").subscribe(rt::EventType::TouchBegin, this, &page04_589::dragsecateur);
     child("secateur").subscribe(rt::EventType::TouchEnd, this, &page04_589::dropsecateur);
+    cuts.clear();
+    for (const auto& cut : cutZones)
+        cuts.push_back({&child(cut.zone), &child(cut.sprig), &(this->*cut.fallen)});
     subscribeTick(&page04_589::enterFrameCollision01);
     subscribeTick(&page04_589::enterFrameArrowPage04);
     hotspots.subscribe(*this,
@@ -60,18 +70,12 @@ void page04_589::dropsecateur(rt::TouchEvent& e) {
 void page04_589::enterFrameCollision01(rt::Event&) {
     // Three independent tests in this order; none reads the flags, so only a spent zone's
     // empty frame keeps it from cutting again.
-    static constexpr CutZone cuts[] = {
-        {"zone01Page04", "houx03", &page04_589::houx03Tomber},
-        {"zone02Page04", "houx02", &page04_589::houx02Tomber},
-        {"zone03Page04", "houx01", &page04_589::houx01Tomber},
-    };
     for (const auto& cut : cuts) {
-        auto& zone = child(cut.zone);
-        if (!pages::dropTest(secateur->object(), zone))
+        if (!pages::dropTest(secateur->object(), *cut.zone))
             continue;
-        child(cut.sprig).gotoAndPlay(2);
-        this->*cut.fallen = true;
-        zone.gotoAndStop(2);
+        cut.sprig->gotoAndPlay(2);
+        *cut.fallen = true;
+        cut.zone->gotoAndStop(2);
         soundZorviV05::playsecateur();
     }
 }

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class page04_589 : public pages::StoryPage {
 public:
@@ -33,5 +34,12 @@ private:
     void timerStarWinComplete(rt::Event& e);
 
     std::optional<pages::Draggable> secateur;
+    // The cut tests' zones, sprigs and flags, found once at set-up.
+    struct Cut {
+        rt::Clip* zone;
+        rt::Clip* sprig;
+        bool* fallen;
+    };
+    std::vector<Cut> cuts;
     pages::SoundHotspots hotspots;
 };
