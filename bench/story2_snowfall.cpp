@@ -54,7 +54,7 @@ void BM_MenuFrameAfterTenSnowfalls(benchmark::State& state) {
     for (auto _ : state)
         oneFrame(*app.runtime);
 }
-BENCHMARK(BM_MenuFrameAfterTenSnowfalls);
+BENCHMARK(BM_MenuFrameAfterTenSnowfalls)->Iterations(2000);
 
 void BM_FrameWhileItSnowsOnPage6(benchmark::State& state) {
     SnowingApp app;
@@ -62,6 +62,6 @@ void BM_FrameWhileItSnowsOnPage6(benchmark::State& state) {
     for (auto _ : state)
         oneFrame(*app.runtime);
 }
-BENCHMARK(BM_FrameWhileItSnowsOnPage6);
+BENCHMARK(BM_FrameWhileItSnowsOnPage6)->Iterations(2000);
 
 } // namespace
