@@ -52,37 +52,51 @@ void unite(std::optional<Rect>& into, const Rect& r) {
 
 } // namespace
 
+std::uint64_t DisplayObject::displayGeneration_ = 0;
+
 DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() {
     for (auto& c : children_)
         c->parent_ = nullptr;
-    if (mask_)
+    if (mask_) {
         mask_->maskedBy_ = nullptr;
+        markChanged(); // the mask is drawn from now on
+    }
 }
 
 // A transform change moves this object's box within its parent's content.
 void DisplayObject::setX(double v) {
+    if (v != x_)
+        markChanged();
     x_ = v;
     if (parent_)
         parent_->invalidateBounds();
 }
 void DisplayObject::setY(double v) {
+    if (v != y_)
+        markChanged();
     y_ = v;
     if (parent_)
         parent_->invalidateBounds();
 }
 void DisplayObject::setPosition(double x, double y) {
+    if (x != x_ || y != y_)
+        markChanged();
     x_ = x, y_ = y;
     if (parent_)
         parent_->invalidateBounds();
 }
 void DisplayObject::setScaleX(double v) {
+    if (v != scaleX_)
+        markChanged();
     scaleX_ = v;
     if (parent_)
         parent_->invalidateBounds();
 }
 void DisplayObject::setScaleY(double v) {
+    if (v != scaleY_)
+        markChanged();
     scaleY_ = v;
     if (parent_)
         parent_->invalidateBounds();
@@ -106,6 +120,8 @@ std::optional<Rect> DisplayObject::contentBounds() const {
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
+    if (mask != mask_)
+        markChanged();
     if (mask_)
         mask_->maskedBy_ = nullptr;
     mask_ = std::move(mask);
@@ -143,6 +159,7 @@ DisplayObject& DisplayObject::addChildAt(std::shared_ptr<DisplayObject> child, i
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
     invalidateBounds();
+    markChanged();
     const bool nowOnStage = child->onStage();
     if (wasOnStage != nowOnStage)
         notifyStage(*child, nowOnStage);
@@ -159,6 +176,7 @@ void DisplayObject::removeChild(DisplayObject& child) {
     children_.erase(it);
     hold->parent_ = nullptr;
     invalidateBounds();
+    markChanged();
     if (wasOnStage)
         notifyStage(*hold, false);
 }
@@ -173,6 +191,7 @@ void DisplayObject::setChildIndex(DisplayObject& child, int index) {
     auto hold = children_[from];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, std::move(hold));
+    markChanged();
 }
 
 int DisplayObject::getChildIndex(const DisplayObject& child) const {

@@ -133,6 +133,7 @@ void TimelineBuilder::gotoFrame(Clip& clip, int frame) {
     auto& state = *clip.timeline_;
     clip.currentFrame_ = frame;
     clip.invalidateBounds(); // the frame's art may differ
+    DisplayObject::markChanged();
     const std::uint64_t mine = ++state.gotoCount;
     if (clip.symbol().traced && Runtime::exists()) {
         std::string label = clip.currentLabel();
