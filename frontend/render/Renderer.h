@@ -15,6 +15,7 @@ struct Image {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba; // width * height * 4, row-major, top row first
+    bool operator==(const Image&) const = default;
 };
 
 // Where the 8-bit red, green and blue of a 32-bit pixel sit: bit shifts in the pixel read as a
