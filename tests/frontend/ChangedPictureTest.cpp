@@ -1,6 +1,7 @@
 // The window draws only what changed: through scripted sessions over every screen, while the
 // display generation stands a full redraw gives the very picture drawn when it last moved, in
-// the renderer and in the window; a still page draws and shows nothing.
+// the renderer and in the window; every picture covers all the pixels it is drawn over; a still
+// page draws and shows nothing.
 #include "frontend/headless/ScriptRunner.h"
 #include "frontend/render/Renderer.h"
 #include "frontend/sdl/WindowApp.h"
@@ -94,19 +95,37 @@ private:
     render::Image kept_, redraw_;
 };
 
-// Virtual time, frame by frame, the picture watched after each step.
+// Whether a picture drawn over other pixels covers every one of them, as a window's texture
+// that keeps its last picture needs (a clear skipped wrongly leaves some showing).
+bool drawsEveryPixel(const rt::Stage& stage, render::Image& scratch) {
+    render::Image fresh = render::renderStage(stage);
+    scratch.width = fresh.width;
+    scratch.height = fresh.height;
+    scratch.rgba.assign(fresh.rgba.size(), 0x5A);
+    render::renderStageInto(stage, render::targetOf(scratch));
+    return scratch == fresh;
+}
+
+// Virtual time, frame by frame, the picture watched after each step, and every third frame
+// drawn over other pixels.
 class WatchedClock : public headless::ClockDriver {
 public:
     explicit WatchedClock(PictureWatch& watch) : watch_(watch) {}
+    int leftOver = 0; // frames whose picture left pixels undrawn
+
     void runUntil(rt::Runtime& runtime, std::int64_t timeUs) override {
         while (!runtime.exited() && runtime.nowUs() < timeUs) {
             runtime.advanceTo(std::min(timeUs, runtime.nextFrameUs()));
             watch_.check(runtime);
+            if (++frames_ % 3 == 0 && !drawsEveryPixel(runtime.stage(), scratch_))
+                ++leftOver;
         }
     }
 
 private:
     PictureWatch& watch_;
+    int frames_ = 0;
+    render::Image scratch_;
 };
 
 TEST(ChangedPicture, WhileTheGenerationStandsEveryScreenRedrawsToTheSamePicture) {
@@ -121,10 +140,52 @@ TEST(ChangedPicture, WhileTheGenerationStandsEveryScreenRedrawsToTheSamePicture)
         headless::ScriptRunner runner(run.runtime(), clock);
         runner.run(readScript(testsDir / session));
         EXPECT_EQ(watch.missed, 0) << "first change the generation missed: " << watch.firstMiss;
+        EXPECT_EQ(clock.leftOver, 0) << "pictures drawn over others that left pixels undrawn";
         EXPECT_GT(watch.changed, 50) << "the session changed nothing: it proves nothing";
         stillChecks += watch.still;
     }
     EXPECT_GT(stillChecks, 300) << "too few still frames to prove anything";
+}
+
+// A first box at the edges of the stage, as a page's background would lie: the picture covers
+// every pixel only if the background is cleared wherever the box leaves some.
+TEST(ChangedPicture, APictureCoversWhatItIsDrawnOverWhereverTheFirstBoxLies) {
+    struct Case {
+        const char* what;
+        const char* placement; // the box's instance fields
+        int w, h;              // its art's size
+    };
+    const Case cases[] = {
+        {"the stage exactly", R"("x": 0, "y": 0)", 200, 100},
+        {"beyond every edge", R"("x": -10, "y": -10)", 220, 120},
+        {"a column short at the left", R"("x": 1, "y": 0)", 199, 100},
+        {"a row short at the top", R"("x": 0, "y": 1)", 200, 99},
+        {"a column short at the right", R"("x": 0, "y": 0)", 199, 100},
+        {"a row short at the bottom", R"("x": 0, "y": 0)", 200, 99},
+        {"scaled below the stage", R"("x": 0, "y": 0, "scale": 0.99)", 200, 100},
+        {"half transparent", R"("x": 0, "y": 0, "alpha": 0.5)", 200, 100},
+        {"hidden", R"("x": 0, "y": 0, "visible": false)", 200, 100},
+    };
+    const auto scene = std::filesystem::temp_directory_path() / "pb-first-box-scene.json";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(scene) << R"({ "format": 1, "stage": { "width": 200, "height": 100 },
+          "root": "root", "symbols": {
+            "root": { "children": [ { "name": "page", "symbol": "page", )"
+                             << c.placement << R"( },
+                                    { "name": "item", "symbol": "item", "x": 50, "y": 40 } ] },
+            "page": { "art": { "w": )"
+                             << c.w << R"(, "h": )" << c.h << R"(, "color": "#203040" } },
+            "item": { "art": { "w": 30, "h": 20, "color": "#c08040" } } } })";
+        testsupport::QuietAudio audio;
+        rt::RuntimeOptions options;
+        options.audio = &audio;
+        rt::Runtime runtime(options);
+        runtime.start(scene);
+        render::Image scratch;
+        EXPECT_TRUE(drawsEveryPixel(runtime.stage(), scratch));
+    }
+    std::filesystem::remove(scene);
 }
 
 // The render fixture changed at random, a change at a time, same values included: every change
