@@ -351,6 +351,14 @@ TEST(ChangedPicture, AStillPageDrawsAndShowsNothingButWhatTheWindowAsksFor) {
     run.runtime().root().setX(run.runtime().root().x() + 5);
     run.frames(1);
     EXPECT_EQ(run.app().picturesDrawn() - drawn, 1) << "a change was not drawn";
+
+    // A render device that was reset has lost the texture: the picture is drawn anew.
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    ASSERT_EQ(SDL_PushEvent(&reset), 1) << SDL_GetError();
+    run.frames(1);
+    EXPECT_EQ(run.app().picturesDrawn() - drawn, 2) << "a lost texture was not drawn again";
+    EXPECT_TRUE(run.app().windowPicture() == render::renderStage(run.runtime().stage()));
 }
 
 TEST(ChangedPicture, TheMenuShowsItsSnowFrameByFrame) {
