@@ -52,6 +52,8 @@ void unite(std::optional<Rect>& into, const Rect& r) {
 
 } // namespace
 
+std::uint64_t DisplayObject::displayGeneration_ = 0;
+
 DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() {
@@ -59,36 +61,48 @@ DisplayObject::~DisplayObject() {
         c->parent_ = nullptr;
         c->invalidatePlacement();
     }
-    if (mask_)
+    if (mask_) {
         mask_->maskedBy_ = nullptr;
+        markChanged(); // the mask is drawn from now on
+    }
 }
 
 // A transform change moves this object's box within its parent's content.
 void DisplayObject::setX(double v) {
+    if (v != x_)
+        markChanged();
     x_ = v;
     invalidatePlacement();
     if (parent_)
         parent_->invalidateBounds();
 }
 void DisplayObject::setY(double v) {
+    if (v != y_)
+        markChanged();
     y_ = v;
     invalidatePlacement();
     if (parent_)
         parent_->invalidateBounds();
 }
 void DisplayObject::setPosition(double x, double y) {
+    if (x != x_ || y != y_)
+        markChanged();
     x_ = x, y_ = y;
     invalidatePlacement();
     if (parent_)
         parent_->invalidateBounds();
 }
 void DisplayObject::setScaleX(double v) {
+    if (v != scaleX_)
+        markChanged();
     scaleX_ = v;
     invalidatePlacement();
     if (parent_)
         parent_->invalidateBounds();
 }
 void DisplayObject::setScaleY(double v) {
+    if (v != scaleY_)
+        markChanged();
     scaleY_ = v;
     invalidatePlacement();
     if (parent_)
@@ -153,6 +167,8 @@ void DisplayObject::countAdvancing(int delta) {
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
+    if (mask != mask_)
+        markChanged();
     if (mask_)
         mask_->maskedBy_ = nullptr;
     mask_ = std::move(mask);
@@ -193,6 +209,7 @@ DisplayObject& DisplayObject::addChildAt(std::shared_ptr<DisplayObject> child, i
     invalidateBounds();
     child->invalidatePlacement();
     countAdvancing(child->advancingInTree_);
+    markChanged();
     const bool nowOnStage = child->onStage();
     if (wasOnStage != nowOnStage)
         notifyStage(*child, nowOnStage);
@@ -211,6 +228,7 @@ void DisplayObject::removeChild(DisplayObject& child) {
     invalidateBounds();
     hold->invalidatePlacement();
     countAdvancing(-hold->advancingInTree_);
+    markChanged();
     if (wasOnStage)
         notifyStage(*hold, false);
 }
@@ -225,6 +243,7 @@ void DisplayObject::setChildIndex(DisplayObject& child, int index) {
     auto hold = children_[from];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, std::move(hold));
+    markChanged();
 }
 
 int DisplayObject::getChildIndex(const DisplayObject& child) const {

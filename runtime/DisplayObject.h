@@ -4,6 +4,7 @@
 #include "Events.h"
 #include "Geometry.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,7 +28,11 @@ public:
     ~DisplayObject() override;
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name) {
+        if (name != name_)
+            markChanged(); // a box without a caption shows its name
+        name_ = std::move(name);
+    }
 
     // Transform relative to the parent: position, then uniform or separate scale about the origin.
     double x() const { return x_; }
@@ -41,9 +46,17 @@ public:
     void setScaleY(double v);
     void setScale(double s) { setScaleX(s), setScaleY(s); }
     double alpha() const { return alpha_; } // values above 1 show fully opaque
-    void setAlpha(double v) { alpha_ = v; }
+    void setAlpha(double v) {
+        if (v != alpha_)
+            markChanged();
+        alpha_ = v;
+    }
     bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v) {
+        if (v != visible_)
+            markChanged();
+        visible_ = v;
+    }
 
     // "Takes touches itself" and "children take touches".
     bool mouseEnabled() const { return mouseEnabled_; }
@@ -102,6 +115,14 @@ public:
     bool isAdvancingClip() const { return advancingClip_; }
     bool holdsAdvancingClips() const { return advancingInTree_ > 0; }
 
+    // Counts the changes to anything a picture of a stage shows: the tree and its order,
+    // transforms, opacity, visibility, masks, names, a clip's frame, a shape's drawing, the
+    // stage's size. A picture drawn at one count is still right while the count stands. Changes
+    // off the stage count too (a spare redraw, never a missed one).
+    static std::uint64_t displayGeneration() { return displayGeneration_; }
+    // A class whose art() changes by other means than these calls this.
+    static void markChanged() { ++displayGeneration_; }
+
     // Drags. Bounds are in the parent's coordinates and hold the object's origin.
     // A finger's drags end when that finger lifts anywhere, or when the object leaves the stage.
     void startTouchDrag(int touchPointID, bool lockCenter = false,
@@ -122,6 +143,7 @@ private:
     // Runs the stage hooks over a subtree that joined or left the stage.
     static void notifyStage(DisplayObject& object, bool added);
 
+    static std::uint64_t displayGeneration_;
     std::string name_;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, alpha_ = 1;
     bool visible_ = true, mouseEnabled_ = true, mouseChildren_ = true;

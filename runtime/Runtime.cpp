@@ -85,6 +85,7 @@ void Runtime::start(SceneData scene) {
     impl_->scene = data;
     stage_->width_ = data->stageWidth;
     stage_->height_ = data->stageHeight;
+    DisplayObject::markChanged(); // the picture's size
     stage_->frameRate_ = data->frameRate > 0 ? data->frameRate : 30;
     {
         CallGuard guard(*impl_);

@@ -9,6 +9,7 @@ void Graphics::beginFill(std::uint32_t color, double alpha) {
     fills_.push_back({color, alpha, {}});
     if (owner_)
         owner_->invalidateBounds();
+    DisplayObject::markChanged();
     open_ = true;
 }
 
@@ -19,6 +20,7 @@ void Graphics::drawCircle(double x, double y, double radius) {
     fills_.back().circles.push_back({x, y, radius});
     if (owner_)
         owner_->invalidateBounds();
+    DisplayObject::markChanged();
 }
 
 void Graphics::endFill() {
@@ -26,6 +28,8 @@ void Graphics::endFill() {
 }
 
 void Graphics::clear() {
+    if (!fills_.empty())
+        DisplayObject::markChanged();
     fills_.clear();
     open_ = false;
     if (owner_)

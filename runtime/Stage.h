@@ -13,7 +13,11 @@ public:
     double stageHeight() const { return height_; }
     int frameRate() const { return frameRate_; }
     ScaleMode scaleMode() const { return scaleMode_; }
-    void setScaleMode(ScaleMode mode) { scaleMode_ = mode; }
+    void setScaleMode(ScaleMode mode) {
+        if (mode != scaleMode_)
+            markChanged(); // the window places the picture anew
+        scaleMode_ = mode;
+    }
 
 private:
     friend class Runtime;

@@ -131,8 +131,14 @@ void TimelineBuilder::gotoFrame(Clip& clip, int frame) {
         return;
     auto hold = clip.weak_from_this().lock();
     auto& state = *clip.timeline_;
+    const Box* artBefore = clip.art();
     clip.currentFrame_ = frame;
     clip.invalidateBounds(); // the frame's art may differ
+    // The frame shows in the clip's art (its box, and the frame number in its caption); a clip
+    // without art looks the same on every frame, but for children that come and go, which
+    // count themselves.
+    if (artBefore || clip.art())
+        DisplayObject::markChanged();
     const std::uint64_t mine = ++state.gotoCount;
     if (clip.symbol().traced && Runtime::exists()) {
         std::string label = clip.currentLabel();

@@ -41,13 +41,15 @@ struct Ellipse {
 template <class SpanFn>
 void forEachUnionSpan(std::span<const Ellipse> shapes, int width, int height, SpanFn&& span);
 
-// Draws into an image; a clip (one byte per pixel, non-zero drawable) limits every operation.
+// Draws into 32-bit pixels; a clip (one byte per pixel, row after row of `width()` bytes,
+// non-zero drawable) limits every operation.
 class Canvas {
 public:
-    explicit Canvas(Image& image) : image_(image) {}
-    int width() const { return image_.width; }
-    int height() const { return image_.height; }
-    PixelRect bounds() const { return {0, 0, image_.width, image_.height}; }
+    explicit Canvas(Image& image) : Canvas(targetOf(image)) {}
+    explicit Canvas(const PixelTarget& target);
+    int width() const { return target_.width; }
+    int height() const { return target_.height; }
+    PixelRect bounds() const { return {0, 0, target_.width, target_.height}; }
     void setClip(const std::uint8_t* clip) { clip_ = clip; }
 
     void clear(Rgb c);
@@ -60,7 +62,15 @@ public:
     void fillEllipses(std::span<const Ellipse> shapes, Rgb c, int alpha);
 
 private:
-    Image& image_;
+    std::uint32_t pixelOf(Rgb c) const; // opaque
+    std::uint8_t* row(int y) const {
+        return target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch;
+    }
+    // Copies row `from`'s pixels [x0, x1) to the rows [y0, y1).
+    void copyRow(int from, int x0, int x1, int y0, int y1);
+
+    PixelTarget target_;
+    std::uint32_t colourBits_ = 0; // the bits of red, green and blue
     const std::uint8_t* clip_ = nullptr;
 };
 

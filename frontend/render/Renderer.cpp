@@ -57,7 +57,7 @@ Rgb textColourOn(Rgb fill) {
 
 class TreePainter {
 public:
-    explicit TreePainter(Image& image) : canvas_(image) {}
+    explicit TreePainter(const PixelTarget& target) : canvas_(target) {}
 
     void paint(const rt::DisplayObject& o, const Transform& parent, double parentOpacity,
                const std::uint8_t* clip) {
@@ -151,6 +151,46 @@ int stageSide(double v) {
     return static_cast<int>(std::clamp(std::lround(v), 1L, 16384L));
 }
 
+// What the first paint of a subtree, in drawing order, is.
+enum class FirstPaint { Nothing, CoversAll, Other };
+
+// Follows the painter's order to the first thing it paints. When that is an opaque box over
+// the whole picture, the background would be painted over at once and need not be cleared.
+FirstPaint firstPaint(const rt::DisplayObject& o, const Transform& parent, double parentOpacity,
+                      const PixelRect& all) {
+    if (!o.visible() || o.isMask())
+        return FirstPaint::Nothing;
+    Transform t = parent.then(o);
+    double opacity = parentOpacity * std::clamp(o.alpha(), 0.0, 1.0);
+    if (opacity <= 0)
+        return FirstPaint::Nothing;
+    if (o.mask())
+        return FirstPaint::Other;
+    if (const rt::Box* box = o.art()) {
+        PixelRect r = t.map(box->rect);
+        if (!r.empty()) {
+            bool covers = r.x0 <= all.x0 && r.y0 <= all.y0 && r.x1 >= all.x1 && r.y1 >= all.y1;
+            return covers && alpha255(opacity) == 255 ? FirstPaint::CoversAll : FirstPaint::Other;
+        }
+    }
+    if (auto* shape = dynamic_cast<const rt::Shape*>(&o))
+        for (const rt::Fill& fill : shape->graphics().fills())
+            if (!fill.circles.empty())
+                return FirstPaint::Other;
+    for (const auto& child : o.children())
+        if (FirstPaint first = firstPaint(*child, t, opacity, all); first != FirstPaint::Nothing)
+            return first;
+    return FirstPaint::Nothing;
+}
+
+bool backgroundCovered(const rt::Stage& stage, const PixelRect& all) {
+    for (const auto& child : stage.children())
+        if (FirstPaint first = firstPaint(*child, Transform{}, 1.0, all);
+            first != FirstPaint::Nothing)
+            return first == FirstPaint::CoversAll;
+    return false;
+}
+
 } // namespace
 
 std::string captionOf(const rt::DisplayObject& o, const rt::Box& box) {
@@ -160,15 +200,25 @@ std::string captionOf(const rt::DisplayObject& o, const rt::Box& box) {
     return caption;
 }
 
-void renderStageInto(const rt::Stage& stage, Image& image) {
-    image.width = stageSide(stage.stageWidth());
-    image.height = stageSide(stage.stageHeight());
-    image.rgba.resize(static_cast<std::size_t>(image.width) *
-                      static_cast<std::size_t>(image.height) * 4);
-    TreePainter painter(image);
-    Canvas(image).clear(rgbOf(backgroundColor));
+PictureSize pictureSize(const rt::Stage& stage) {
+    return {stageSide(stage.stageWidth()), stageSide(stage.stageHeight())};
+}
+
+void renderStageInto(const rt::Stage& stage, const PixelTarget& target) {
+    TreePainter painter(target);
+    if (!backgroundCovered(stage, {0, 0, target.width, target.height}))
+        Canvas(target).clear(rgbOf(backgroundColor));
     for (const auto& child : stage.children())
         painter.paint(*child, Transform{}, 1.0, nullptr);
+}
+
+void renderStageInto(const rt::Stage& stage, Image& image) {
+    PictureSize size = pictureSize(stage);
+    image.width = size.width;
+    image.height = size.height;
+    image.rgba.resize(static_cast<std::size_t>(image.width) *
+                      static_cast<std::size_t>(image.height) * 4);
+    renderStageInto(stage, targetOf(image));
 }
 
 Image renderStage(const rt::Stage& stage) {

@@ -1,6 +1,7 @@
 // The windowed run's loop: SDL events to runtime input, the real clock, and the picture.
 #include "WindowApp.h"
 
+#include "PixelFormat.h"
 #include "SystemLanguage.h"
 #include "frontend/audio/SdlAudioBackend.h"
 #include "frontend/headless/ScriptRunner.h"
@@ -98,11 +99,7 @@ void WindowApp::open() {
         std::fprintf(stderr, "window: video driver %s, renderer %s\n", SDL_GetCurrentVideoDriver(),
                      info.name ? info.name : "?");
     }
-    render::renderStageInto(stage, image_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                 image_.width, image_.height);
-    if (!texture_)
-        sdlFailure("cannot make the stage texture");
+    makeTexture(render::pictureSize(stage));
     // Making an OpenGL renderer re-creates the window, which hides and shows it: that is no
     // trip to the background, so the window's own start-up events are dropped.
     SDL_PumpEvents();
@@ -209,8 +206,12 @@ bool WindowApp::stepUpTo(std::int64_t limitUs) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                                              event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+                                              event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                              event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                                              event.window.event == SDL_WINDOWEVENT_SHOWN))
             needsPresent_ = true;
+        if (event.type == SDL_RENDER_DEVICE_RESET)
+            makeTexture(textureSize_); // the old texture is gone with the device
         input_.map(event, actions_);
     }
     std::int64_t t = std::max(std::min(now(), limitUs), runtime_->nowUs());
@@ -226,15 +227,65 @@ bool WindowApp::stepUpTo(std::int64_t limitUs) {
     if (quit_ || runtime_->exited())
         return false;
     if (runtime_->frameCount() != lastFrameShown_ || needsPresent_)
-        present();
+        showFrame();
     return true;
 }
 
-void WindowApp::present() {
+void WindowApp::showFrame() {
     lastFrameShown_ = runtime_->frameCount();
+    // A stage that did not change since it was drawn keeps its picture: nothing is drawn or
+    // shown again, unless the window asks for it.
+    if (drawnGeneration_ != rt::DisplayObject::displayGeneration()) {
+        draw();
+        needsPresent_ = true;
+    }
+    if (needsPresent_)
+        present();
+}
+
+// The texture is in the window's own format when that is one of 32-bit pixels with 8-bit
+// channels (it is on every desktop), so that showing it is a plain copy; else in RGBA, which
+// SDL converts. It has the stage's logical size, and a new one is drawn in full.
+void WindowApp::makeTexture(render::PictureSize size) {
+    if (texture_)
+        SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    Uint32 format = SDL_GetWindowPixelFormat(window_);
+    std::optional<render::PixelLayout> layout = layoutOf(format);
+    if (!layout) {
+        format = SDL_PIXELFORMAT_RGBA32;
+        layout = render::rgbaLayout();
+    }
+    texture_ =
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, size.width, size.height);
+    if (!texture_)
+        sdlFailure("cannot make the stage texture");
+    // Every pixel drawn is opaque: copied, never blended.
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    textureSize_ = size;
+    textureLayout_ = *layout;
+    drawnGeneration_.reset();
+    if (config_.options.debug)
+        std::fprintf(stderr, "window: stage texture %s\n", SDL_GetPixelFormatName(format));
+}
+
+void WindowApp::draw() {
+    const rt::Stage& stage = runtime_->stage();
+    if (render::PictureSize size = render::pictureSize(stage); size != textureSize_)
+        makeTexture(size);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0)
+        sdlFailure("cannot draw into the stage texture");
+    render::renderStageInto(stage, {static_cast<std::uint8_t*>(pixels), textureSize_.width,
+                                    textureSize_.height, pitch, textureLayout_});
+    SDL_UnlockTexture(texture_);
+    drawnGeneration_ = rt::DisplayObject::displayGeneration();
+    ++picturesDrawn_;
+}
+
+void WindowApp::present() {
     needsPresent_ = false;
-    render::renderStageInto(runtime_->stage(), image_);
-    SDL_UpdateTexture(texture_, nullptr, image_.rgba.data(), image_.width * 4);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     StageView view = input_.view();
@@ -243,11 +294,25 @@ void WindowApp::present() {
     rt::Rect d = view.destination();
     SDL_FRect dst{static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.width),
                   static_cast<float>(d.height)};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    // Black shows around a stage that does not fill the window.
+    if (d.x > 0 || d.y > 0 || d.x + d.width < outW || d.y + d.height < outH) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_RenderCopyF(renderer_, texture_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
     ++picturesShown_;
+}
+
+render::Image WindowApp::windowPicture() {
+    render::Image image;
+    SDL_GetRendererOutputSize(renderer_, &image.width, &image.height);
+    image.rgba.resize(static_cast<std::size_t>(image.width) *
+                      static_cast<std::size_t>(image.height) * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                             image.width * 4) != 0)
+        sdlFailure("cannot read the window's picture");
+    return image;
 }
 
 void WindowApp::waitForWork(std::int64_t limitUs) {

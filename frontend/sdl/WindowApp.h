@@ -51,7 +51,8 @@ public:
     WindowApp& operator=(const WindowApp&) = delete;
 
     // One pass: SDL events, the runtime advanced to now, input delivered, and the new picture
-    // shown when a frame was displayed. False once the app has ended or the window was closed.
+    // drawn and shown when a frame was displayed and the stage changed (the last one shown
+    // again when the window asks for it). False once the app has ended or the window was closed.
     bool step() { return stepUpTo(INT64_MAX); }
     // The same, with the runtime's clock held back to `limitUs` (a script's wait ends there).
     bool stepUpTo(std::int64_t limitUs);
@@ -64,7 +65,12 @@ public:
     bool ended() const { return quit_ || runtime_->exited(); }
 
     rt::Runtime& runtime() { return *runtime_; }
+    // Pictures put on the screen, and stage pictures drawn for them (a window event shows the
+    // last picture again without drawing it).
     std::int64_t picturesShown() const { return picturesShown_; }
+    std::int64_t picturesDrawn() const { return picturesDrawn_; }
+    // What the window shows now, read back as RGBA at the window's size (tests).
+    render::Image windowPicture();
 
 private:
     void open();
@@ -74,6 +80,9 @@ private:
     void updateView();
     void apply(const InputAction& action);
     void deliverShakeReadings(std::int64_t nowUs);
+    void showFrame();
+    void makeTexture(render::PictureSize size);
+    void draw();
     void present();
 
     WindowConfig config_;
@@ -88,11 +97,14 @@ private:
     std::unique_ptr<rt::Runtime> runtime_;
     InputMapper input_;
     ShakeBurst shake_;
-    render::Image image_;
+    render::PictureSize textureSize_;
+    render::PixelLayout textureLayout_;
+    std::optional<std::uint64_t> drawnGeneration_; // the stage's state in the texture
     std::vector<InputAction> actions_;
     std::vector<AccelReading> readings_;
     std::int64_t lastFrameShown_ = -1;
     std::int64_t picturesShown_ = 0;
+    std::int64_t picturesDrawn_ = 0;
     bool needsPresent_ = true;
     bool quit_ = false;
 };

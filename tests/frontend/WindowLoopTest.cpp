@@ -111,17 +111,21 @@ TEST_F(WindowLoopTest, ClickOutsideTheClipLeavesItAlone) {
     EXPECT_EQ(button().currentFrame(), 1);
 }
 
-TEST_F(WindowLoopTest, APictureIsShownForEachDisplayedFrameOnly) {
+TEST_F(WindowLoopTest, APictureIsShownForEachChangedFrameOnly) {
     clockStepUs_ = 0;
     auto& app = start();
     ASSERT_TRUE(app.step());
     std::int64_t first = app.picturesShown();
     ASSERT_TRUE(app.step());
     EXPECT_EQ(app.picturesShown(), first) << "nothing new was displayed, yet a picture was made";
-    clockUs_ = 1'000'000; // thirty frames later
+    clockUs_ = 1'000'000; // thirty frames of a still stage
+    ASSERT_TRUE(app.step());
+    EXPECT_EQ(app.picturesShown(), first) << "a stage that did not change was shown again";
+    button().play(); // its caption shows its frame: every frame changes the picture
+    clockUs_ = 2'000'000;
     ASSERT_TRUE(app.step());
     EXPECT_EQ(app.picturesShown(), first + 1) << "frames skipped in one step give one picture";
-    EXPECT_EQ(app.runtime().nowUs(), 1'000'000);
+    EXPECT_EQ(app.runtime().nowUs(), 2'000'000);
 }
 
 TEST_F(WindowLoopTest, EscapeIsTheBackKeyWhoseDefaultEndsTheApp) {
