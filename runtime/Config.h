@@ -12,7 +12,7 @@ inline constexpr std::uint64_t randomSeed = 1; // seed of the uniform random sou
 inline constexpr int dragMoveSteps = 10; // moves of a scripted drag, one displayed frame apart
 inline constexpr int maxNesting = 1000;  // levels of clips inside clips that a scene may hold
 // Clips that one clip of a scene may build at once, itself and the clips inside clips included
-// (the book's largest frame builds a few hundred).
+// (the book's fullest clip builds 63).
 inline constexpr std::uint64_t maxClipsAtOnce = 100000;
 
 } // namespace rt::config

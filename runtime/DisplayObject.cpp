@@ -67,43 +67,31 @@ DisplayObject::~DisplayObject() {
     }
 }
 
-// A transform change moves this object's box within its parent's content.
 void DisplayObject::setX(double v) {
-    if (v != x_)
-        markChanged();
-    x_ = v;
-    invalidatePlacement();
-    if (parent_)
-        parent_->invalidateBounds();
+    setTransform(v, y_, scaleX_, scaleY_);
 }
 void DisplayObject::setY(double v) {
-    if (v != y_)
-        markChanged();
-    y_ = v;
-    invalidatePlacement();
-    if (parent_)
-        parent_->invalidateBounds();
+    setTransform(x_, v, scaleX_, scaleY_);
 }
 void DisplayObject::setPosition(double x, double y) {
-    if (x != x_ || y != y_)
-        markChanged();
-    x_ = x, y_ = y;
-    invalidatePlacement();
-    if (parent_)
-        parent_->invalidateBounds();
+    setTransform(x, y, scaleX_, scaleY_);
 }
 void DisplayObject::setScaleX(double v) {
-    if (v != scaleX_)
-        markChanged();
-    scaleX_ = v;
-    invalidatePlacement();
-    if (parent_)
-        parent_->invalidateBounds();
+    setTransform(x_, y_, v, scaleY_);
 }
 void DisplayObject::setScaleY(double v) {
-    if (v != scaleY_)
-        markChanged();
-    scaleY_ = v;
+    setTransform(x_, y_, scaleX_, v);
+}
+
+// A transform change shows in the picture, moves this object's box and those below it on the
+// stage, and moves its box within its parent's content. Setting what is there changes nothing
+// (the values are still stored: -0 and 0 compare equal but print apart).
+void DisplayObject::setTransform(double x, double y, double scaleX, double scaleY) {
+    const bool same = x == x_ && y == y_ && scaleX == scaleX_ && scaleY == scaleY_;
+    x_ = x, y_ = y, scaleX_ = scaleX, scaleY_ = scaleY;
+    if (same)
+        return;
+    markChanged();
     invalidatePlacement();
     if (parent_)
         parent_->invalidateBounds();

@@ -165,6 +165,7 @@ private:
     mutable std::unique_ptr<Rect> stageBox_;
     // The transform of this object or of an ancestor, or its place in the tree, changed.
     void invalidatePlacement();
+    void setTransform(double x, double y, double scaleX, double scaleY);
     // Adds `delta` advancing clips to this object and its ancestors.
     void countAdvancing(int delta);
     DisplayObject* parent_ = nullptr;
