@@ -2,17 +2,19 @@
 // ranges within a symbol), then the whole (templates, symbols, frame spans, cycles, classes).
 #include "SceneLoader.h"
 
+#include "BoundedFile.h"
 #include "ClassRegistry.h"
 #include "Config.h"
+#include "InstanceName.h"
 #include "SceneJson.h"
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 namespace rt {
 
@@ -60,15 +62,8 @@ struct WrittenTemplate {
     SourcePlace place;
 };
 
-std::optional<std::string> readText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in || fs::is_directory(file))
-        return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return text.str();
+std::optional<std::string> readSceneFile(const fs::path& file, std::string& why) {
+    return readBoundedFile<std::string>(file, config::maxSceneFileBytes, why);
 }
 
 fs::path identity(const fs::path& file) {
@@ -126,10 +121,68 @@ public:
         SourcePlace rootPlace;
     } main;
 
-    void readFile(const std::string& text, const std::string& fileName, const fs::path& dir,
-                  const fs::path& self, bool isMain) {
-        stack_.push_back(self);
+    // Reads the file started, then every file it includes, depth first in the order written.
+    // The walk keeps a stack of its own, of the files still open: how deep includes go is the
+    // files' say, not the call stack's; each file's parsed text is gone before its includes are
+    // read.
+    void readAll(const std::string& text, const std::string& fileName, const fs::path& dir,
+                 const fs::path& self) {
+        open_.push_back(readFile(text, fileName, dir, self, true));
+        while (!open_.empty()) {
+            OpenFile& top = open_.back();
+            if (top.next == top.includes.size()) {
+                open_.pop_back();
+                continue;
+            }
+            const Include& item = top.includes[top.next++];
+            fs::path file = includedFile(top, item);
+            fs::path id = identity(file);
+            for (const auto& open : open_)
+                if (open.id == id)
+                    throw SceneError(top.name, item.line,
+                                     "the include " + inQuotes(*item.written) +
+                                         " includes itself (through " + file.string() + ")");
+            if (seen_.count(id))
+                continue; // already read through another include: its names are in
+            if (open_.size() > static_cast<std::size_t>(config::maxIncludeDepth))
+                throw SceneError(top.name, item.line,
+                                 "the include " + inQuotes(*item.written) +
+                                     " nests includes more than " +
+                                     std::to_string(config::maxIncludeDepth) + " deep");
+            std::string why;
+            auto included = readSceneFile(file, why);
+            if (!included)
+                throw SceneError(top.name, item.line,
+                                 "cannot read the included file " + file.string() + ": " + why);
+            // `top` and `item` are not used past here: the push may move them.
+            open_.push_back(readFile(*included, file.string(), file.parent_path(), id, false));
+        }
+    }
+
+private:
+    // An entry of a file's "include" list, kept once the file's parsed text is gone.
+    struct Include {
+        int line = 0;
+        std::optional<std::string> written; // none when the entry is not a string
+        std::string type;                   // of the entry, for the message
+    };
+    // A file whose includes are being read.
+    struct OpenFile {
+        fs::path id;
+        fs::path dir;
+        std::string name;
+        std::vector<Include> includes;
+        std::size_t next = 0;
+    };
+
+    fs::path root_;
+    std::vector<OpenFile> open_;
+    std::set<fs::path> seen_;
+
+    OpenFile readFile(const std::string& text, const std::string& fileName, const fs::path& dir,
+                      const fs::path& self, bool isMain) {
         seen_.insert(self);
+        OpenFile file{self, dir, fileName, {}, 0};
         Document doc(text, fileName);
         ObjectReader top(doc, doc.root(), "a scene file",
                          {"format", "stage", "root", "include", "templates", "symbols"});
@@ -151,33 +204,39 @@ public:
         if (!s)
             top.fail("a scene file needs \"symbols\" (an object of symbol name to symbol)");
         readSymbols(doc, *s);
-        if (const Json* inc = top.get("include"))
-            readIncludes(doc, *inc, dir);
-        stack_.pop_back();
+        if (const Json* inc = top.get("include")) {
+            if (!inc->is_array())
+                doc.fail(*inc, "\"include\" must be a list of file names, not " + typeName(*inc));
+            for (const Json& item : *inc)
+                file.includes.push_back(
+                    {doc.lineOf(item),
+                     item.is_string() ? std::optional(item.get<std::string>()) : std::nullopt,
+                     typeName(item)});
+        }
+        return file;
     }
 
-private:
-    fs::path root_;
-    std::vector<fs::path> stack_;
-    std::set<fs::path> seen_;
-
-    // A path a scene file writes, checked by its text alone before anything is opened: never
-    // absolute, and never out of the root folder through "..".
-    fs::path insideRoot(const Document& doc, const Json& item, const fs::path& dir,
-                        const std::string& what) const {
-        const std::string& written = item.get_ref<const std::string&>();
+    // The file that an include names, checked by its text alone before anything is opened:
+    // a file name, never absolute, and never out of the root folder through "..".
+    fs::path includedFile(const OpenFile& from, const Include& item) const {
+        auto fail = [&](const std::string& what) { throw SceneError(from.name, item.line, what); };
+        if (!item.written)
+            fail("an include must be a file name (a string), not " + item.type);
+        const std::string& written = *item.written;
+        if (written.empty())
+            fail("an include is empty: it must name a file");
         fs::path path(written);
         if (path.has_root_name() || path.has_root_directory())
-            doc.fail(item, what + " " + inQuotes(written) +
-                               " is an absolute path: a scene file names files relative to itself");
-        fs::path file = (dir / path).lexically_normal();
+            fail("the include " + inQuotes(written) +
+                 " is an absolute path: a scene file names files relative to itself");
+        fs::path file = (from.dir / path).lexically_normal();
         if (!root_.empty()) {
             std::error_code ec;
             fs::path root = fs::absolute(root_, ec).lexically_normal();
             fs::path rel = fs::absolute(file, ec).lexically_normal().lexically_relative(root);
             if (ec || rel.empty() || *rel.begin() == "..")
-                doc.fail(item, what + " " + inQuotes(written) + " leaves the assets folder " +
-                                   root_.string());
+                fail("the include " + inQuotes(written) + " leaves the assets folder " +
+                     root_.string());
         }
         return file;
     }
@@ -198,27 +257,6 @@ private:
         int rate = r.integer("frameRate", 1, 1000).value_or(config::frameRate);
         if (isMain) // the stage of an included file has no say
             main.stageWidth = w, main.stageHeight = h, main.frameRate = rate;
-    }
-
-    void readIncludes(const Document& doc, const Json& list, const fs::path& dir) {
-        if (!list.is_array())
-            doc.fail(list, "\"include\" must be a list of file names, not " + typeName(list));
-        for (const Json& item : list) {
-            if (!item.is_string() || item.get<std::string>().empty())
-                doc.fail(item, "an include must be a file name (a string), not " + typeName(item));
-            fs::path file = insideRoot(doc, item, dir, "the include");
-            fs::path id = identity(file);
-            for (const auto& open : stack_)
-                if (open == id)
-                    doc.fail(item, "the include " + inQuotes(item.get<std::string>()) +
-                                       " includes itself (through " + file.string() + ")");
-            if (seen_.count(id))
-                continue; // already read through another include: its names are in
-            auto text = readText(file);
-            if (!text)
-                doc.fail(item, "cannot read the included file " + file.string());
-            readFile(*text, file.string(), file.parent_path(), id, false);
-        }
     }
 
     void readTemplates(const Document& doc, const Json& all) {
@@ -480,6 +518,14 @@ private:
     }
 };
 
+// A name for messages: quoted, escaped as in JSON (a name that holds a line break must not
+// break the message), non-ASCII as \uXXXX, cut to a readable length.
+std::string shownName(const std::string& name) {
+    std::string shown = Json(name).dump(-1, ' ', true, Json::error_handler_t::replace);
+    constexpr std::size_t most = 60;
+    return shown.size() <= most ? shown : shown.substr(0, most - 4) + "...\"";
+}
+
 // Replaces ${NAME} with the use's parameters; a parameter the use does not give is an error.
 std::string substitute(const std::string& text, const TemplateUse& use) {
     std::string out;
@@ -523,6 +569,11 @@ public:
         if (!files_.symbols.count(scene.rootSymbol))
             throw SceneError(rp.file, rp.line,
                              "the root symbol " + inQuotes(scene.rootSymbol) + " is not defined");
+        // The root clip is named after its symbol.
+        if (std::string why = instanceNameFault(scene.rootSymbol); !why.empty())
+            throw SceneError(rp.file, rp.line,
+                             "the root symbol " + shownName(scene.rootSymbol) +
+                                 " cannot name the root clip in the trace: " + why);
         checkCycles();
         for (const auto& name : files_.symbolOrder)
             checkRequiredChildren(files_.symbols.at(name));
@@ -561,6 +612,11 @@ private:
         if (!files_.symbols.count(p.symbol))
             throw SceneError(errorAt.file, errorAt.line,
                              "unknown symbol " + inQuotes(p.symbol) + from);
+        // Checked here, once a template's parameters are in.
+        if (std::string why = instanceNameFault(p.name); !why.empty())
+            throw SceneError(errorAt.file, errorAt.line,
+                             "the instance name " + shownName(p.name) +
+                                 " cannot be told apart in the trace: " + why + from);
         if (!wp.framesGiven) {
             p.firstFrame = 1;
             p.lastFrame = s.frameCount;
@@ -600,9 +656,10 @@ private:
                     for (const Placement& c : children)
                         levels = std::max(levels, depth[c.symbol] + 1);
                     if (levels > config::maxNesting) {
-                        const SourcePlace& at = files_.symbols.at(*top.name).symbol.place;
+                        const std::string& outer = outermost(*path.front().name);
+                        const SourcePlace& at = files_.symbols.at(outer).symbol.place;
                         throw SceneError(at.file, at.line,
-                                         "symbol " + inQuotes(*top.name) +
+                                         "symbol " + inQuotes(outer) +
                                              " holds clips nested more than " +
                                              std::to_string(config::maxNesting) + " deep");
                     }
@@ -624,6 +681,23 @@ private:
                 }
             }
         }
+    }
+
+    // The top of the chain above `start`: climbing from it by each symbol's first placer (in
+    // the files' order) to a symbol that none places. Every symbol above one nested too deep is
+    // nested too deep, and the top says best where the chain starts. (The symbols above `start`
+    // are not walked yet: a cycle among them ends the climb where it closes.)
+    const std::string& outermost(const std::string& start) const {
+        std::map<std::string_view, const std::string*> placer;
+        for (const auto& name : files_.symbolOrder)
+            for (const Placement& p : files_.symbols.at(name).symbol.children)
+                placer.emplace(p.symbol, &name);
+        const std::string* at = &start;
+        std::set<std::string_view> climbed{start};
+        for (auto it = placer.find(*at); it != placer.end() && climbed.insert(*it->second).second;
+             it = placer.find(*at))
+            at = it->second;
+        return *at;
     }
 
     // The most clips that one clip of `s` holds at once, itself included: on each frame, the
@@ -730,7 +804,7 @@ private:
 SceneData readScene(const std::string& text, const std::string& fileName, const fs::path& dir,
                     const fs::path& self, const fs::path& root) {
     FileReader files(root);
-    files.readFile(text, fileName, dir, self, true);
+    files.readAll(text, fileName, dir, self);
     return SceneAssembler(files).assemble(fileName);
 }
 
@@ -745,9 +819,10 @@ SceneData loadScene(const fs::path& file, const fs::path& assetsDir) {
     if (!fs::exists(path, ec) && path.extension() != ".json" &&
         fs::exists(path.string() + ".json", ec))
         path += ".json";
-    auto text = readText(path);
+    std::string why;
+    auto text = readSceneFile(path, why);
     if (!text)
-        throw SceneError(file.string(), 0, "cannot read the scene file");
+        throw SceneError(path.string(), 0, "cannot read the scene file: " + why);
     return readScene(*text, path.string(), path.parent_path(), identity(path), assetsDir);
 }
 

@@ -1,34 +1,9 @@
-// libmpg123 reading from memory through replaced I/O, so that a start opens no file.
+// One playback decoded from memory: the output format set once, seeks by frame, reads to the end.
 #include "frontend/audio/Mp3Decoder.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace audio {
-
-long Mp3Decoder::readBytes(void* handle, void* buffer, std::size_t count) {
-    auto* reader = static_cast<Reader*>(handle);
-    const auto& bytes = *reader->bytes;
-    const std::size_t n = std::min(count, bytes.size() - reader->position);
-    std::memcpy(buffer, bytes.data() + reader->position, n);
-    reader->position += n;
-    return static_cast<long>(n);
-}
-
-off_t Mp3Decoder::seekBytes(void* handle, off_t offset, int whence) {
-    auto* reader = static_cast<Reader*>(handle);
-    const auto size = static_cast<off_t>(reader->bytes->size());
-    off_t base = 0;
-    if (whence == SEEK_CUR)
-        base = static_cast<off_t>(reader->position);
-    else if (whence == SEEK_END)
-        base = size;
-    const off_t target = base + offset;
-    if (target < 0 || target > size)
-        return -1;
-    reader->position = static_cast<std::size_t>(target);
-    return target;
-}
 
 std::unique_ptr<Mp3Decoder> Mp3Decoder::open(Mp3Bytes bytes, long outputRate, std::string* error) {
     auto fail = [error](std::string why) -> std::unique_ptr<Mp3Decoder> {
@@ -42,7 +17,6 @@ std::unique_ptr<Mp3Decoder> Mp3Decoder::open(Mp3Bytes bytes, long outputRate, st
     mpg123_handle* mh = decoder->handle_.get();
     if (!mh)
         return fail("libmpg123 could not make a decoder");
-    decoder->reader_.bytes = std::move(bytes);
     decoder->outputRate_ = outputRate;
     // One output format only: stereo float at the device rate; libmpg123 converts channels and
     // resamples (its own resampler) whatever the file holds.
@@ -52,9 +26,7 @@ std::unique_ptr<Mp3Decoder> Mp3Decoder::open(Mp3Bytes bytes, long outputRate, st
     if (mpg123_format(mh, outputRate, MPG123_STEREO, MPG123_ENC_FLOAT_32) != MPG123_OK)
         return fail(std::string("libmpg123 cannot produce the output format: ") +
                     mpg123_strerror(mh));
-    if (mpg123_replace_reader_handle(mh, &Mp3Decoder::readBytes, &Mp3Decoder::seekBytes, nullptr) !=
-            MPG123_OK ||
-        mpg123_open_handle(mh, &decoder->reader_) != MPG123_OK)
+    if (!decoder->memory_.open(mh, std::move(bytes)))
         return fail(std::string("not an MP3 stream: ") + mpg123_strerror(mh));
     long rate = 0;
     int channels = 0;

@@ -2,6 +2,7 @@
 // device rate, stereo float. Many decoders can share one file's compressed bytes.
 #pragma once
 
+#include "frontend/audio/Mp3Memory.h"
 #include "frontend/audio/Mpg123Handle.h"
 #include "frontend/audio/SampleSource.h"
 
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace audio {
-
-using Mp3Bytes = std::shared_ptr<const std::vector<unsigned char>>;
 
 class Mp3Decoder final : public SampleSource {
 public:
@@ -30,16 +29,10 @@ public:
     std::int64_t lengthFrames() const;
 
 private:
-    struct Reader {
-        Mp3Bytes bytes;
-        std::size_t position = 0;
-    };
     Mp3Decoder() = default;
-    static long readBytes(void* handle, void* buffer, std::size_t count);
-    static off_t seekBytes(void* handle, off_t offset, int whence);
 
     Mpg123Handle handle_;
-    Reader reader_;
+    Mp3Memory memory_;
     long outputRate_ = 0;
     long nativeRate_ = 0;
     off_t startFrame_ = 0;

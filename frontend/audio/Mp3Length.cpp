@@ -1,6 +1,7 @@
 // Gapless MP3 length with libmpg123: exact from the encoder's tag, else from a full scan.
 #include "frontend/audio/Mp3Length.h"
 
+#include "frontend/audio/Mp3Memory.h"
 #include "frontend/audio/Mpg123Handle.h"
 #include "frontend/audio/SoundFile.h"
 
@@ -15,17 +16,17 @@ std::optional<std::int64_t> mp3DurationUs(const std::filesystem::path& file, std
             *why = std::move(what);
         return std::nullopt;
     };
-    // Opened here, not by libmpg123, so that a folder or an unreadable file says why.
-    auto opened = SoundFile::open(file, reason);
-    if (!opened)
+    // Read whole by the reader the window's backend uses, so that a file both cannot play is
+    // refused by both in the same words, and libmpg123 never reads a file itself.
+    auto bytes = readSoundFile(file, reason);
+    if (!bytes)
         return fail(reason);
-    if (opened->size() == 0)
-        return fail("the file is empty");
-    Mpg123Handle handle; // closed before the file
+    Mp3Memory memory;
+    Mpg123Handle handle; // deleted before the bytes it reads
     mpg123_handle* mh = handle.get();
     if (!mh)
         return fail("libmpg123 could not make a decoder");
-    if (mpg123_open_fd(mh, opened->fd()) != MPG123_OK)
+    if (!memory.open(mh, std::make_shared<const std::vector<unsigned char>>(std::move(*bytes))))
         return fail(std::string("not an MP3 stream: ") + mpg123_strerror(mh));
     long rate = 0;
     int channels = 0;

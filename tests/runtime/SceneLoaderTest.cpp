@@ -2,11 +2,15 @@
 // its line and what was expected.
 #include "runtime/SceneLoader.h"
 #include "runtime/ClassRegistry.h"
+#include "runtime/Config.h"
+#include "tests/support/BadFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -348,6 +352,58 @@ const std::vector<Broken> brokenScenes = {
      {{"main.json", mainWith("\"r\": {}", "\n\"include\": [\"sub/a.json\"],")},
       {"sub/a.json", "{\"format\": 1, \"symbols\": {\"s\": {\n\"frames\": \"two\"}}}"}},
      {"a.json:2:", "\"frames\" must be a whole number >= 1, not a string"}},
+    {"an empty include",
+     {{"main.json", mainWith("\"r\": {}", "\n\"include\": [\"\"],")}},
+     {"main.json:2: an include is empty: it must name a file"}},
+    // Names the trace could not print unambiguously: a trace line is fields split at white
+    // space, a path joins names with "." and writes an unnamed object as "#" and its index.
+    {"an instance name holding a line break",
+     {{"main.json", mainWith("\"r\": {\"children\": [\n{\"name\": \"a\\nb\", \"symbol\": "
+                             "\"e\"}]},\n\"e\": {}")}},
+     {"main.json:4: the instance name \"a\\nb\" cannot be told apart in the trace: it holds a "
+      "control character (U+000A)"}},
+    {"an instance name holding a tab",
+     {{"main.json",
+       mainWith(
+           "\"r\": {\"children\": [\n{\"name\": \"a\\tb\", \"symbol\": \"e\"}]},\n\"e\": {}")}},
+     {"main.json:4: the instance name \"a\\tb\"", "(U+0009)"}},
+    {"an instance name holding a space",
+     {{"main.json",
+       mainWith("\"r\": {\"children\": [\n{\"name\": \"a b\", \"symbol\": \"e\"}]},\n\"e\": {}")}},
+     {"main.json:4: the instance name \"a b\" cannot be told apart in the trace: it holds white "
+      "space (U+0020), which ends a field of the trace"}},
+    {"an instance name holding a no-break space",
+     {{"main.json", mainWith("\"r\": {\"children\": [\n{\"name\": \"a\\u00a0b\", \"symbol\": "
+                             "\"e\"}]},\n\"e\": {}")}},
+     {"main.json:4: the instance name \"a\\u00a0b\"", "white space (U+00A0)"}},
+    {"an instance name holding a dot",
+     {{"main.json",
+       mainWith("\"r\": {\"children\": [\n{\"name\": \"a.b\", \"symbol\": \"e\"}]},\n\"e\": {}")}},
+     {"main.json:4: the instance name \"a.b\" cannot be told apart in the trace: it holds \".\", "
+      "which the trace writes between the names of a path"}},
+    {"an instance name that starts with #",
+     {{"main.json",
+       mainWith("\"r\": {\"children\": [\n{\"name\": \"#0\", \"symbol\": \"e\"}]},\n\"e\": {}")}},
+     {"main.json:4: the instance name \"#0\" cannot be told apart in the trace: it starts with "
+      "\"#\", as the trace writes an object without a name"}},
+    {"an instance name that a template's parameter breaks",
+     {{"main.json",
+       mainWith(
+           "\"r\": {\"use\": [\n{\"template\": \"t\", \"with\": {\"P\": \"1 2\"}}]},\n\"e\": {}",
+           "\n\"templates\": {\"t\": [{\"name\": \"page${P}\", \"symbol\": \"e\"}]},")}},
+     {"main.json:5: the instance name \"page1 2\" cannot be told apart in the trace: it holds "
+      "white space (U+0020), which ends a field of the trace (placed by template \"t\" at ",
+      "main.json:2)"}},
+    {"an instance name that a template's parameter starts with #",
+     {{"main.json",
+       mainWith("\"r\": {\"use\": [\n{\"template\": \"t\", \"with\": {\"P\": \"#\"}}]},\n\"e\": {}",
+                "\n\"templates\": {\"t\": [{\"name\": \"${P}1\", \"symbol\": \"e\"}]},")}},
+     {"main.json:5: the instance name \"#1\"", "it starts with \"#\""}},
+    // The root clip is named after its symbol.
+    {"a root symbol the trace cannot print",
+     {{"main.json", "{\"format\": 1,\n\"root\": \"r.x\",\n\"symbols\": {\"r.x\": {}}}"}},
+     {"main.json:2: the root symbol \"r.x\" cannot name the root clip in the trace: it holds "
+      "\".\""}},
 };
 
 TEST_F(SceneFiles, BrokenScenesAreRefusedNamingFileLineAndWhatWasExpected) {
@@ -617,6 +673,129 @@ TEST_F(SceneFiles, TheAssetsFolderBoundsIncludesWhereverTheStartedFileLies) {
     EXPECT_THROW(rt::loadScene(dir / "fixtures/out.json", dir / "assets"), rt::SceneError);
     EXPECT_NO_THROW(rt::loadScene(dir / "fixtures/out.json")) << "no folder given: no bound";
     EXPECT_THROW(rt::loadScene(dir / "fixtures/abs.json"), rt::SceneError);
+}
+
+// Names the trace tells apart load; a bad name's message shows it escaped and cut short.
+TEST_F(SceneFiles, NamesTheTraceCanPrintLoadAndABadOneIsShownEscapedAndShort) {
+    std::string children;
+    for (const char* name : {"no\u00ebl", "a#1", "a-b_c", "\u03a9", ""})
+        children += std::string(children.empty() ? "" : ", ") + "{\"name\": \"" + name +
+                    "\", \"symbol\": \"e\"}";
+    write({{"main.json", mainWith("\"r\": {\"children\": [" + children + "]},\n\"e\": {}")}});
+    EXPECT_EQ(rt::loadScene(dir / "main.json").symbols.at("r")->children.size(), 5u);
+
+    const std::string message =
+        errorOf({{"main.json",
+                  mainWith("\"r\": {\"children\": [\n{\"name\": \"" + std::string(100000, 'x') +
+                           "\\n" + "\", \"symbol\": \"e\"}]},\n\"e\": {}")}});
+    EXPECT_NE(message.find("main.json:4: the instance name \"xxx"), std::string::npos)
+        << message.substr(0, 200);
+    EXPECT_LT(message.size(), 300u) << "a long name is cut";
+    EXPECT_NE(message.find("(U+000A)"), std::string::npos) << message;
+}
+
+// Whatever stands in a scene file's place that is no regular file of a sane size is refused at
+// once, naming it: as the file started and as an include (with the include's line).
+TEST_F(SceneFiles, AFileThatIsNoSceneFileIsRefusedAtOnceNamingItAsTheMainFileAndAsAnInclude) {
+    const std::string part = "{\"format\": 1, \"symbols\": {\"p\": {}}}";
+    auto cases = testsupport::badFiles(rt::config::maxSceneFileBytes);
+    cases.push_back({"a scene file", [&](const fs::path& f) { std::ofstream(f) << part; }, ""});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const fs::path bad = dir / "part.json";
+        c.make(bad);
+        write({{"main.json", mainWith("\"r\": {}", "\n\"include\": [\"part.json\"],")}});
+        std::string asMain, asInclude;
+        try {
+            rt::loadScene(bad);
+        } catch (const rt::SceneError& e) {
+            asMain = e.what();
+        }
+        try {
+            rt::loadScene(dir / "main.json");
+        } catch (const rt::SceneError& e) {
+            asInclude = e.what();
+        }
+        if (c.why.empty()) {
+            EXPECT_EQ(asMain, bad.string() +
+                                  ":1: a scene that is started or loaded needs \"root\": "
+                                  "the symbol of its root clip");
+            EXPECT_EQ(asInclude, "");
+            continue;
+        }
+        EXPECT_EQ(asMain, bad.string() + ": cannot read the scene file: " + c.why);
+        EXPECT_EQ(asInclude, (dir / "main.json").string() + ":2: cannot read the included file " +
+                                 bad.string() + ": " + c.why);
+    }
+}
+
+// Files including files: 32 levels below the file started load, one more is refused at the
+// include that goes too deep, before its file is opened.
+TEST_F(SceneFiles, IncludesNestedPastTheLimitAreRefusedAtTheIncludeThatGoesTooDeep) {
+    const int limit = rt::config::maxIncludeDepth;
+    Files files;
+    files["main.json"] = mainWith("\"r\": {}", "\n\"include\": [\"i1.json\"],");
+    for (int i = 1; i <= limit + 1; ++i)
+        files["i" + std::to_string(i) + ".json"] =
+            "{\"format\": 1, \"symbols\": {\"s" + std::to_string(i) + "\": {}},\n\"include\": [" +
+            (i <= limit ? "\"i" + std::to_string(i + 1) + ".json\"" : "") + "]}";
+    write(files);
+    fs::remove(dir / ("i" + std::to_string(limit + 1) + ".json"));
+    // The deepest file the limit allows includes nothing: the chain loads.
+    std::ofstream(dir / ("i" + std::to_string(limit) + ".json"))
+        << "{\"format\": 1, \"symbols\": {\"s" + std::to_string(limit) + "\": {}}}";
+    EXPECT_EQ(rt::loadScene(dir / "main.json").symbols.size(), static_cast<std::size_t>(limit + 1));
+
+    // One level more: the file past the limit is a pipe, which would be refused for itself if
+    // the walk went on to open it.
+    std::ofstream(dir / ("i" + std::to_string(limit) + ".json"))
+        << "{\"format\": 1, \"symbols\": {},\n\"include\": [\"deeper.json\"]}";
+    ::mkfifo((dir / "deeper.json").c_str(), 0600);
+    try {
+        rt::loadScene(dir / "main.json");
+        FAIL() << "includes " << limit + 1 << " deep were accepted";
+    } catch (const rt::SceneError& e) {
+        EXPECT_EQ(std::string(e.what()), (dir / ("i" + std::to_string(limit) + ".json")).string() +
+                                             ":2: the include \"deeper.json\" nests includes "
+                                             "more than " +
+                                             std::to_string(limit) + " deep");
+    }
+}
+
+// However long the chain and in whichever order its symbols are written, the message names
+// the symbol at its top, which places the rest: where the chain starts.
+TEST_F(SceneFiles, ClipsNestedTooDeepAreNamedAtTheOutermostSymbolInEitherOrder) {
+    struct Case {
+        int symbols;
+        bool leafFirst;
+    };
+    for (const Case c : {Case{1001, false}, Case{100000, false}, Case{3000, true}}) {
+        SCOPED_TRACE(std::to_string(c.symbols) + (c.leafFirst ? " written leaf first" : ""));
+        std::vector<std::string> lines;
+        for (int i = 0; i < c.symbols; ++i)
+            lines.push_back("\"c" + std::to_string(i) + "\": {\"children\": [" +
+                            (i + 1 < c.symbols ? "{\"symbol\": \"c" + std::to_string(i + 1) + "\"}"
+                                               : std::string()) +
+                            "]}");
+        if (c.leafFirst)
+            std::reverse(lines.begin(), lines.end());
+        std::string text = "{\"format\": 1, \"root\": \"c0\", \"symbols\": {";
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            text += (i ? ",\n" : "\n") + lines[i];
+        text += "}}";
+        try {
+            rt::parseScene(text, "deep.json", dir);
+            FAIL() << "clips nested " << c.symbols << " deep were accepted";
+        } catch (const rt::SceneError& e) {
+            EXPECT_EQ(e.line(), c.leafFirst ? c.symbols + 1 : 2);
+            EXPECT_NE(
+                std::string(e.what()).find("symbol \"c0\" holds clips nested more than 1000 deep"),
+                std::string::npos)
+                << e.what();
+        }
+    }
 }
 
 } // namespace
