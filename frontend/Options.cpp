@@ -1,7 +1,9 @@
 // Reads the command line: "--name VALUE" or "--name=VALUE"; every mistake is named.
 #include "Options.h"
 
-#include <charconv>
+#include "frontend/common/EchoText.h"
+#include "frontend/common/WholeNumber.h"
+
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -17,47 +19,33 @@ const char* usageText() {
 
 namespace {
 
-enum class Whole { Read, NotAWholeNumber, TooLarge };
-
-// A whole number from `min` to the largest that Int holds.
-template <class Int>
-Whole readWhole(std::string_view text, Int min, Int& out) {
-    Int v{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (end != text.data() + text.size() || text.empty())
-        return Whole::NotAWholeNumber;
-    if (ec == std::errc::result_out_of_range && text[0] != '-')
-        return Whole::TooLarge;
-    if (ec != std::errc() || v < min)
-        return Whole::NotAWholeNumber;
-    out = v;
-    return Whole::Read;
-}
-
 bool bad(const std::string& message) {
     std::fprintf(stderr, "picturebook: %s\n%s", message.c_str(), usageText());
     return false;
 }
 
-// "--name needs a whole number WHAT>= MIN", or its whole range when the value is too large.
+// A whole number from `min` to the largest that Int holds; "--name needs a whole number WHAT..."
+// when it is not one.
 template <class Int>
 bool readOption(std::string_view name, const std::string& value, const char* what, Int min,
                 Int& out) {
-    const Whole read = readWhole<Int>(value, min, out);
-    if (read == Whole::Read)
+    const Int max = std::numeric_limits<Int>::max();
+    const WholeNumber read = readWholeNumber(value, min, max, out);
+    if (read == WholeNumber::Read)
         return true;
-    std::string range = read == Whole::TooLarge
-                            ? "from " + std::to_string(min) + " to " +
-                                  std::to_string(std::numeric_limits<Int>::max())
-                            : ">= " + std::to_string(min);
-    return bad(std::string(name) + " needs a whole number " + what + range + ", not \"" + value +
-               "\"");
+    return bad(std::string(name) + " needs a whole number " + what +
+               wholeNumberProblem(read, value, min, max));
 }
 
 bool apply(Options& o, std::string_view name, const std::string& value) {
     if (name == "--lang") {
         if (value.empty())
             return bad("--lang needs a language code, such as en");
+        // The code may reach trace lines (the paths of sounds in its language).
+        if (!isPrintableWord(value))
+            return bad("--lang needs a language code of ASCII letters, digits and signs (en, "
+                       "zh-CN), not " +
+                       inQuotes(value));
         o.lang = value;
     } else if (name == "--seed") {
         if (!readOption<std::uint64_t>(name, value, "", 0, o.seed))
@@ -123,8 +111,8 @@ std::optional<Options> parseOptions(int argc, char** argv,
             continue;
         }
         if (!takesValue(name)) {
-            bad(arg.rfind("-", 0) == 0 ? "unknown option \"" + std::string(arg) + "\""
-                                       : "unexpected argument \"" + std::string(arg) + "\"");
+            bad(arg.rfind("-", 0) == 0 ? "unknown option " + inQuotes(arg)
+                                       : "unexpected argument " + inQuotes(arg));
             return std::nullopt;
         }
         if (!value) {

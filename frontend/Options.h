@@ -16,7 +16,7 @@ struct Options {
     std::filesystem::path assetsDir;   // --assets DIR
     std::optional<std::string> script; // --script FILE, or "-" for standard input
     bool debug = false;                // --debug: print the app's debug lines (stderr)
-    std::optional<std::filesystem::path> traceFile; // --trace FILE (window: trace lines there)
+    std::optional<std::filesystem::path> traceFile; // --trace FILE: trace lines there
     std::optional<std::filesystem::path> scene;     // --scene FILE: start this scene, not the app's
     bool help = false;                              // --help: print the usage and stop
 };

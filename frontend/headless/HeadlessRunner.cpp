@@ -40,8 +40,16 @@ int runHeadless(const frontend::Options& options, const std::filesystem::path& s
         return exitBadInput;
     }
 
-    HeadlessAudio audio(options.soundMs);
     StreamTrace trace(streams.out, options.debug ? &streams.err : nullptr);
+    frontend::TraceFile traceFile;
+    if (options.traceFile) {
+        if (std::string error = traceFile.open(*options.traceFile); !error.empty()) {
+            streams.err << "picturebook: " << error << '\n';
+            return exitCannotRun;
+        }
+        trace.sendTo(traceFile);
+    }
+    HeadlessAudio audio(options.soundMs);
     rt::RuntimeOptions ro;
     ro.assetsDir = options.assetsDir;
     ro.seed = options.seed;
@@ -50,28 +58,40 @@ int runHeadless(const frontend::Options& options, const std::filesystem::path& s
     ro.audio = &audio;
     ro.trace = &trace;
 
-    auto fail = [&](const std::string& message, int code) {
-        streams.out.flush();
-        streams.err << message << '\n';
-        return code;
-    };
+    std::string error;
+    int code = exitOk;
     try {
         rt::Runtime runtime(ro);
         try {
             runtime.start(sceneFile);
         } catch (const rt::SceneError& e) {
-            return fail(e.what(), exitCannotRun);
+            error = e.what();
+            code = exitCannotRun;
         }
-        VirtualClock clock;
-        ScriptRunner runner(runtime, clock);
-        runner.run(script);
+        if (code == exitOk) {
+            VirtualClock clock;
+            clock.checkpoint = [&trace] { trace.throwIfFailed(); };
+            ScriptRunner runner(runtime, clock);
+            runner.run(script);
+        }
     } catch (const ScriptError& e) {
-        return fail(std::string("error: ") + e.what(), exitBadInput);
+        error = std::string("error: ") + e.what();
+        code = exitBadInput;
+    } catch (const TraceFailure&) {
+        // told below, with any failure of the trace's output
     } catch (const std::exception& e) {
-        return fail(std::string("picturebook: the app failed: ") + e.what(), exitCannotRun);
+        error = std::string("picturebook: the app failed: ") + e.what();
+        code = exitCannotRun;
     }
     streams.out.flush();
-    return exitOk;
+    // Lost trace lines outweigh any other outcome: the run's record is incomplete.
+    if (std::string failure = trace.failure(); !failure.empty()) {
+        error = "picturebook: " + failure;
+        code = exitCannotRun;
+    }
+    if (!error.empty())
+        streams.err << error << '\n';
+    return code;
 }
 
 } // namespace headless

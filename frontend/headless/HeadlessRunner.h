@@ -1,5 +1,6 @@
 // The headless run: the app on the virtual clock, driven by a script, its trace on standard
-// output. The contract (commands, trace lines, exit codes) is in docs/headless.md.
+// output or in the --trace file. The contract (commands, trace lines, exit codes) is in
+// docs/headless.md.
 #pragma once
 
 #include "frontend/Options.h"
@@ -11,7 +12,7 @@ namespace headless {
 
 // Process exit codes of a run.
 inline constexpr int exitOk = 0;        // the script ran to its end, or the app ended
-inline constexpr int exitCannotRun = 1; // a broken scene file, or the app failed
+inline constexpr int exitCannotRun = 1; // a broken scene file, a lost trace, the app failed
 inline constexpr int exitBadInput = 2;  // a bad option or script line
 
 struct RunStreams {

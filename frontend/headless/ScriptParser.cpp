@@ -1,6 +1,9 @@
 // Reads script text into commands, checking every line's words and numbers.
 #include "Script.h"
 
+#include "frontend/common/EchoText.h"
+#include "frontend/common/WholeNumber.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -9,7 +12,8 @@
 namespace headless {
 
 ScriptError::ScriptError(const std::string& file, int line, const std::string& what)
-    : std::runtime_error((line > 0 ? file + ":" + std::to_string(line) : file) + ": " + what),
+    : std::runtime_error(frontend::echo(file, frontend::echoPathLimit) +
+                         (line > 0 ? ":" + std::to_string(line) : "") + ": " + what),
       line_(line) {}
 
 std::string ScriptTarget::text() const {
@@ -23,6 +27,7 @@ std::string ScriptTarget::text() const {
 namespace {
 
 using Kind = ScriptCommand::Kind;
+using frontend::inQuotes;
 
 bool isNumber(const std::string& word, double& value) {
     if (word.empty())
@@ -51,24 +56,18 @@ public:
         std::string w = word(what);
         double v;
         if (!isNumber(w, v))
-            fail(command() + ": " + what + " must be a number, not \"" + w + "\"" + usage());
+            fail(command() + ": " + what + " must be a number, not " + inQuotes(w) + usage());
         return v;
     }
-    // A whole number from `min` to `max`; past `max` the message gives the whole range.
+    // A whole number from `min` to `max`.
     std::int64_t whole(const char* what, std::int64_t min,
                        std::int64_t max = std::numeric_limits<std::int64_t>::max()) {
         std::string w = word(what);
         std::int64_t v = 0;
-        auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
-        const bool written = !w.empty() && end == w.data() + w.size();
-        if (written && ((ec == std::errc::result_out_of_range && w[0] != '-') ||
-                        (ec == std::errc() && v > max)))
-            fail(command() + ": " + what + " must be a whole number from " + std::to_string(min) +
-                 " to " + std::to_string(max) + ", not \"" + w + "\"" + usage());
-        if (!written || ec != std::errc() || v < min)
-            fail(command() + ": " + what + " must be a whole number" +
-                 (min == 0 ? " >= 0" : " >= " + std::to_string(min)) + ", not \"" + w + "\"" +
-                 usage());
+        const frontend::WholeNumber read = frontend::readWholeNumber(w, min, max, v);
+        if (read != frontend::WholeNumber::Read)
+            fail(command() + ": " + what + " must be a whole number " +
+                 frontend::wholeNumberProblem(read, w, min, max) + usage());
         return v;
     }
     int finger() {
@@ -91,13 +90,13 @@ public:
     }
     void end() const {
         if (more())
-            fail(command() + ": unexpected \"" + words_[next_] + "\" at the end of the line" +
+            fail(command() + ": unexpected " + inQuotes(words_[next_]) + " at the end of the line" +
                  usage());
     }
     void setUsage(std::string u) { usage_ = std::move(u); }
+    std::string usage() const { return usage_.empty() ? "" : " (usage: " + usage_ + ")"; }
 
 private:
-    std::string usage() const { return usage_.empty() ? "" : " (usage: " + usage_ + ")"; }
     const std::string& file_;
     int line_;
     std::vector<std::string> words_;
@@ -137,7 +136,7 @@ ScriptCommand parseLine(LineReader& r, int line) {
         std::string known;
         for (const Grammar& candidate : grammar)
             known += std::string(known.empty() ? "" : ", ") + candidate.word;
-        r.fail("unknown command \"" + r.command() + "\" (known: " + known + ")");
+        r.fail("unknown command " + inQuotes(r.command()) + " (known: " + known + ")");
     }
     r.setUsage(g->usage);
     ScriptCommand c;
@@ -179,12 +178,21 @@ ScriptCommand parseLine(LineReader& r, int line) {
         break;
     case Kind::Lang:
         c.text = r.word("a language code");
+        // The code may reach trace lines (the paths of sounds in its language).
+        if (!frontend::isPrintableWord(c.text))
+            r.fail("lang: the language code must be ASCII letters, digits and signs (en, zh-CN), "
+                   "not " +
+                   inQuotes(c.text) + r.usage());
         break;
     case Kind::Print:
         c.target = r.target("a target (X Y or a clip name)");
         break;
     case Kind::Screenshot:
         c.text = r.word("a file name");
+        // A file name ends at a NUL: the file written would be another one.
+        if (c.text.find('\0') != std::string::npos)
+            r.fail("screenshot: the file name " + inQuotes(c.text, frontend::echoPathLimit) +
+                   " holds a NUL character" + r.usage());
         break;
     }
     r.end();

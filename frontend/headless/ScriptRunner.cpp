@@ -18,6 +18,7 @@ void VirtualClock::runUntil(rt::Runtime& runtime, std::int64_t timeUs) {
             step = timeUs;
         const std::int64_t before = runtime.nowUs();
         runtime.advanceTo(step);
+        reachCheckpoint();
         if (runtime.nowUs() == before)
             break; // a clock that cannot move must not hang the run
     }
@@ -51,6 +52,7 @@ bool ScriptRunner::run(const Script& script) {
         if (runtime_.exited())
             return true;
         runCommand(c, script.file);
+        clock_.reachCheckpoint();
     }
     return runtime_.exited();
 }

@@ -21,6 +21,14 @@ public:
     // Runs every frame, timer and sound end of the runtime due up to `timeUs`, in time order,
     // and may stop early once the app has ended.
     virtual void runUntil(rt::Runtime& runtime, std::int64_t timeUs) = 0;
+
+    // Runs after every step of time and every command; it may throw to end the run at once
+    // (the trace's output has failed).
+    std::function<void()> checkpoint;
+    void reachCheckpoint() const {
+        if (checkpoint)
+            checkpoint();
+    }
 };
 
 // Virtual time: everything runs at once, frame by frame, stopping when the app ends.

@@ -1,6 +1,8 @@
 // Screenshots through the renderer, when the renderer is part of the build.
 #include "ScriptRunner.h"
 
+#include "frontend/common/EchoText.h"
+
 #ifdef PB_HAVE_RENDER
 #include "frontend/render/Renderer.h"
 #endif
@@ -9,13 +11,15 @@ namespace headless {
 
 std::string writeScreenshot(const rt::Stage& stage, const std::filesystem::path& file) {
 #ifdef PB_HAVE_RENDER
-    if (!render::writePng(render::renderStage(stage), file))
-        return "cannot write the screenshot " + file.string();
+    std::string why;
+    if (!render::writePng(render::renderStage(stage), file, &why))
+        return "cannot write the screenshot " +
+               frontend::echo(file.string(), frontend::echoPathLimit) + ": " + why;
     return "";
 #else
     (void)stage;
     return "screenshots are not built into this program (no renderer); cannot write " +
-           file.string();
+           frontend::echo(file.string(), frontend::echoPathLimit);
 #endif
 }
 

@@ -1,11 +1,16 @@
 // Target look-up by walking the stage's display tree.
 #include "ScriptTargets.h"
 
+#include "frontend/common/EchoText.h"
+
 #include <vector>
 
 namespace headless {
 
 namespace {
+
+using frontend::echoPathLimit;
+using frontend::inQuotes;
 
 bool pathMatches(const std::string& path, const std::string& name) {
     if (path == name)
@@ -53,15 +58,15 @@ rt::Clip& findTargetClip(rt::Runtime& runtime, const std::string& name, const st
     std::vector<rt::Clip*> found;
     collect(runtime.stage(), name, found);
     if (found.empty())
-        throw ScriptError(file, line, "no clip \"" + name + "\" is on the stage");
+        throw ScriptError(file, line, "no clip " + inQuotes(name) + " is on the stage");
     if (found.size() > 1) {
         std::string list;
         for (std::size_t i = 0; i < found.size() && i < 5; ++i)
-            list += (i ? ", " : "") + found[i]->path();
+            list += (i ? ", " : "") + frontend::echo(found[i]->path(), echoPathLimit);
         if (found.size() > 5)
             list += ", ...";
         throw ScriptError(file, line,
-                          "\"" + name + "\" names " + std::to_string(found.size()) +
+                          inQuotes(name) + " names " + std::to_string(found.size()) +
                               " clips on the stage (" + list + "); give more of the path");
     }
     return *found.front();
@@ -75,7 +80,8 @@ rt::Point targetPoint(rt::Runtime& runtime, const ScriptTarget& target, const st
     auto box = clip.bounds();
     if (!box)
         throw ScriptError(file, line,
-                          "clip \"" + clip.path() + "\" has nothing drawn to aim at on this frame");
+                          "clip " + inQuotes(clip.path(), echoPathLimit) +
+                              " has nothing drawn to aim at on this frame");
     return {box->x + box->width / 2, box->y + box->height / 2};
 }
 

@@ -4,12 +4,33 @@
 namespace headless {
 
 void StreamTrace::traceLine(std::int64_t timeMs, std::string_view line) {
-    out_ << timeMs << ' ' << line << '\n';
+    if (file_) {
+        std::string text = std::to_string(timeMs);
+        text += ' ';
+        text += line;
+        text += '\n';
+        file_->write(text);
+    } else if (out_) {
+        *out_ << timeMs << ' ' << line << '\n';
+    }
 }
 
 void StreamTrace::debugLine(std::int64_t timeMs, std::string_view line) {
     if (debug_)
         *debug_ << timeMs << " debug " << line << '\n';
+}
+
+std::string StreamTrace::failure() const {
+    if (file_)
+        return file_->failure();
+    if (out_ && !*out_)
+        return "cannot write the trace to standard output";
+    return "";
+}
+
+void StreamTrace::throwIfFailed() const {
+    if (std::string failure = this->failure(); !failure.empty())
+        throw TraceFailure(failure);
 }
 
 } // namespace headless

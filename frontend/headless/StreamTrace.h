@@ -1,23 +1,44 @@
-// The headless trace: "T line" on standard output (T = virtual time in ms), debug lines on
-// standard error only when asked for.
+// The trace: "T line" (T = virtual time in ms) on standard output or in a trace file, debug lines
+// on standard error only when asked for. An output that fails is told by failure(), and a run
+// that checks it ends.
 #pragma once
 
+#include "frontend/common/TraceFile.h"
 #include "runtime/Trace.h"
 
 #include <ostream>
+#include <stdexcept>
+#include <string>
 
 namespace headless {
 
+// The trace's output failed; the message names it.
+class TraceFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class StreamTrace : public rt::TraceSink {
 public:
-    // `debug` null: debug lines are dropped.
-    StreamTrace(std::ostream& out, std::ostream* debug) : out_(out), debug_(debug) {}
+    // Trace lines to `out`; `debug` null: debug lines are dropped.
+    StreamTrace(std::ostream& out, std::ostream* debug) : out_(&out), debug_(debug) {}
+    // Trace lines nowhere until sendTo().
+    explicit StreamTrace(std::ostream* debug) : debug_(debug) {}
+
+    // Trace lines go to `file` from now on (it outlives this trace).
+    void sendTo(frontend::TraceFile& file) { file_ = &file; }
 
     void traceLine(std::int64_t timeMs, std::string_view line) override;
     void debugLine(std::int64_t timeMs, std::string_view line) override;
 
+    // "" while the trace's output takes every line; else what failed, naming the output.
+    std::string failure() const;
+    // Throws TraceFailure once the output has failed: runs check it between their steps.
+    void throwIfFailed() const;
+
 private:
-    std::ostream& out_;
+    std::ostream* out_ = nullptr;
+    frontend::TraceFile* file_ = nullptr;
     std::ostream* debug_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace rt {
@@ -54,7 +55,9 @@ Image renderStage(const rt::Stage& stage);
 void renderStageInto(const rt::Stage& stage, Image& image);
 // The same into a target of pictureSize(stage); every pixel is drawn, whatever it held before.
 void renderStageInto(const rt::Stage& stage, const PixelTarget& target);
-// Returns false (and leaves no half-written file behind) when the file cannot be written.
-bool writePng(const Image& image, const std::filesystem::path& file);
+// Writes the image as a PNG file, replacing only a regular file and all at once (see
+// frontend/common/OutputFile.h). Returns false, with the reason in `why` when it is given, and
+// leaves no half-written file behind, when the file cannot be written.
+bool writePng(const Image& image, const std::filesystem::path& file, std::string* why = nullptr);
 
 } // namespace render

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 
 namespace frontend {
 
@@ -29,7 +30,7 @@ std::int64_t steadyMicros() {
 } // namespace
 
 WindowApp::WindowApp(WindowConfig config)
-    : config_(std::move(config)), trace_(config_.options.debug) {
+    : config_(std::move(config)), trace_(config_.options.debug ? &std::cerr : nullptr) {
     try {
         open();
     } catch (...) {
@@ -55,9 +56,10 @@ void WindowApp::open() {
     sdlStarted_ = true;
 
     if (config_.options.traceFile) {
-        std::string error = trace_.open(*config_.options.traceFile);
+        std::string error = traceFile_.open(*config_.options.traceFile);
         if (!error.empty())
             throw std::runtime_error(error);
+        trace_.sendTo(traceFile_);
     }
     openAccelerometer();
 
@@ -337,7 +339,9 @@ public:
     explicit WindowScriptClock(WindowApp& app) : app_(app) {}
     void runUntil(rt::Runtime& runtime, std::int64_t timeUs) override {
         while (runtime.nowUs() < timeUs) {
-            if (!app_.stepUpTo(timeUs)) {
+            const bool running = app_.stepUpTo(timeUs);
+            reachCheckpoint();
+            if (!running) {
                 if (!runtime.exited())
                     throw Closed{};
                 return;
@@ -356,16 +360,21 @@ private:
 int WindowApp::run() {
     if (config_.script) {
         WindowScriptClock clock(*this);
+        clock.checkpoint = [this] { trace_.throwIfFailed(); };
         headless::ScriptRunner runner(*runtime_, clock);
         try {
             if (step())
                 runner.run(*config_.script);
         } catch (const WindowScriptClock::Closed&) {
         }
+        trace_.throwIfFailed();
         return 0;
     }
-    while (step())
+    while (step()) {
+        trace_.throwIfFailed();
         waitForWork();
+    }
+    trace_.throwIfFailed();
     return 0;
 }
 

@@ -2,11 +2,12 @@
 // that feeds it input, advances it and shows each displayed frame.
 #pragma once
 
-#include "FileTrace.h"
 #include "InputMapper.h"
 #include "ShakeBurst.h"
 #include "frontend/Options.h"
+#include "frontend/common/TraceFile.h"
 #include "frontend/headless/Script.h"
+#include "frontend/headless/StreamTrace.h"
 #include "frontend/render/Renderer.h"
 #include "runtime/Runtime.h"
 
@@ -60,7 +61,8 @@ public:
     // arrives.
     void waitForWork(std::int64_t limitUs = INT64_MAX);
     // Until the app ends, the window is closed or the script is done; returns the exit code.
-    // Throws headless::ScriptError for a script command that cannot be carried out.
+    // Throws headless::ScriptError for a script command that cannot be carried out, and
+    // headless::TraceFailure as soon as the trace file cannot be written.
     int run();
     bool ended() const { return quit_ || runtime_->exited(); }
 
@@ -93,7 +95,8 @@ private:
     SDL_Texture* texture_ = nullptr;
     SDL_Sensor* accelerometer_ = nullptr;
     std::unique_ptr<rt::AudioBackend> audio_;
-    FileTrace trace_;
+    TraceFile traceFile_;
+    headless::StreamTrace trace_; // to traceFile_ with --trace, else nowhere
     std::unique_ptr<rt::Runtime> runtime_;
     InputMapper input_;
     ShakeBurst shake_;

@@ -1,93 +1,16 @@
 // The picturebook binary run headless on the demo scene: the whole trace of a script that uses
 // every command, and the exit codes and messages of bad options, scripts and scenes.
-#include "tests/support/ReadFile.h"
-
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
+#include "RunnerBinary.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
-#include <string>
-#include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
-// PB_BINARY in the environment wins (to test another build), then the build's own binary.
-fs::path binary() {
-    if (const char* b = std::getenv("PB_BINARY"))
-        return b;
-#ifdef PB_BINARY_PATH
-    return PB_BINARY_PATH;
-#else
-    return fs::current_path() / "../../picturebook"; // ctest runs in build/tests/frontend
-#endif
-}
-
-const fs::path demoScene = fs::path(PB_ASSETS_DIR) / "demo" / "demo.json";
-
-std::string quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
+using namespace runnertest;
 using testsupport::readFile;
 
-struct Result {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-class RunnerBinary : public ::testing::Test {
-protected:
-    fs::path dir;
-
-    void SetUp() override {
-        ASSERT_TRUE(fs::exists(binary()))
-            << "the picturebook binary is not at " << binary() << " (set PB_BINARY)";
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // Several builds may run these tests at once: the process id keeps their files apart.
-        dir = fs::temp_directory_path() /
-              ("pb-runner-" + std::to_string(getpid()) + "-" + info->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path write(const std::string& name, const std::string& text) {
-        std::ofstream(dir / name, std::ios::binary) << text;
-        return dir / name;
-    }
-
-    Result run(const std::vector<std::string>& args, const std::string& input = "") {
-        std::string cmd = quote(binary().string());
-        for (const auto& a : args)
-            cmd += " " + quote(a);
-        cmd += " < " + quote(write("stdin.txt", input).string()) + " > " +
-               quote((dir / "out.txt").string()) + " 2> " + quote((dir / "err.txt").string());
-        int status = std::system(cmd.c_str());
-        Result r;
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = readFile(dir / "out.txt");
-        r.err = readFile(dir / "err.txt");
-        return r;
-    }
-    Result runDemo(const std::string& script, std::vector<std::string> extra = {}) {
-        std::vector<std::string> args = {"--headless", "--scene", demoScene.string(), "--script",
-                                         write("s.script", script).string()};
-        args.insert(args.end(), extra.begin(), extra.end());
-        return run(args);
-    }
-};
+class RunnerBinary : public RunnerBinaryFixture {};
 
 TEST_F(RunnerBinary, AScriptOfEveryCommandGivesItsExactTrace) {
     std::string shot = (dir / "shot.png").string();

@@ -74,6 +74,57 @@ TEST(RunnerScript, EveryBadLineIsRefusedWithItsLineAndWhatWasExpected) {
     }
 }
 
+// Whole messages: a number says the whole range it may take, and what the line holds is shown
+// escaped and cut, whatever bytes it has.
+TEST(RunnerScript, ARefusedLineIsEchoedEscapedAndCutAndANumberGetsItsWholeRange) {
+    using namespace std::string_literals;
+    const std::string digits = ", in digits without +, point or exponent";
+    const struct {
+        std::string line;
+        std::string message; // after "test.script:1: "
+    } cases[] = {
+        {"down 1.5 1 1",
+         "down: a finger number must be a whole number >= -2147483648, not \"1.5\": "
+         "a whole number from -2147483648 to 2147483647" +
+             digits + " (usage: down FINGER TARGET)"},
+        {"wait 1e3", "wait: the milliseconds must be a whole number >= 0, not \"1e3\": a whole "
+                     "number from 0 to 9223372036854775" +
+                         digits + " (usage: wait MS)"},
+        {"wait +5", "wait: the milliseconds must be a whole number >= 0, not \"+5\": a whole "
+                    "number from 0 to 9223372036854775" +
+                        digits + " (usage: wait MS)"},
+        {"frames -99999999999999999999",
+         "frames: the number of frames must be a whole number >= 0, not "
+         "\"-99999999999999999999\": a whole number from 0 to 9223372036854775807 (usage: "
+         "frames N)"},
+        {"drag 1 a b -3", "drag: the number of steps must be a whole number >= 1, not \"-3\": a "
+                          "whole number from 1 to 100000 (usage: drag FINGER FROM TO [STEPS])"},
+        {"wa\0it 5"s, "unknown command \"wa\\0it\" (known: wait, frames, down, move, up, tap, "
+                      "click, drag, back, deactivate, accel, lang, print, screenshot)"},
+        {"accel 1 2 \x1b[2J", "accel: Z (in g) must be a number, not \"\\x1b[2J\" (usage: accel X "
+                              "Y Z)"},
+        {"lang fr\x1b[2J", "lang: the language code must be ASCII letters, digits and signs (en, "
+                           "zh-CN), not \"fr\\x1b[2J\" (usage: lang CODE)"},
+        {"screenshot a\0b.png"s,
+         "screenshot: the file name \"a\\0b.png\" holds a NUL character (usage: screenshot "
+         "FILE.png)"},
+        {"back " + std::string(10'000'000, 'x'), "back: unexpected \"" + std::string(64, 'x') +
+                                                     "...\" at the end of the line (usage: "
+                                                     "back)"},
+    };
+    for (const auto& c : cases) {
+        try {
+            headless::parseScriptText(c.line + "\n", "test.script");
+            ADD_FAILURE() << "accepted: " << c.message;
+        } catch (const headless::ScriptError& e) {
+            EXPECT_EQ(e.what(), "test.script:1: " + c.message);
+        }
+    }
+    EXPECT_STREQ(headless::ScriptError("odd\nname\x1b", 3, "what").what(),
+                 "odd\\nname\\x1b:3: what")
+        << "the script's own name is escaped too";
+}
+
 TEST(RunnerScript, CommentsAndBlankLinesAreSkippedAndTargetsToldApartByBeingNumeric) {
     headless::Script s = headless::parseScriptText("\n  # nothing\nwait 5 # half a frame\n"
                                                    "drag 2 -1.5 3e1 page.ball 4\n"
@@ -255,6 +306,13 @@ TEST(RunnerScript, ATargetThatIsMissingOrAmbiguousStopsTheScriptNamingItAndTheLi
                                    "rec.twin, rec.other.twin)"),
               std::string::npos)
         << ambiguous.error;
+}
+
+TEST(RunnerScript, ATargetThatIsNotThereIsEchoedEscapedAndCut) {
+    using namespace std::string_literals;
+    EXPECT_EQ(runScript("tap \0a\x1b[2J"s).error, "s:1: no clip \"\\0a\\x1b[2J\" is on the stage");
+    EXPECT_EQ(runScript("print " + std::string(10'000'000, 'n')).error,
+              "s:1: no clip \"" + std::string(64, 'n') + "...\" is on the stage");
 }
 
 TEST(RunnerScript, PrintAtAPointTellsTheTopmostClipDrawnThere) {
