@@ -46,12 +46,15 @@ pb_install_packages() {
         apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# pb_build DIR [CMAKE OPTIONS...]: configures and builds the whole project into DIR.
+# The options of build/, for tools/run.sh and tools/test.sh alike: other compile flags in one
+# of them would make each recompile everything the other built.
+pb_build_options=(-DPB_WERROR=ON)
+
+# pb_build DIR TARGET [CMAKE OPTIONS...]: configures DIR and builds TARGET there (all: the lot).
 pb_build() {
-    local dir="$1"
-    shift
-    cmake -S "$pb_root" -B "$dir" "$@"
-    cmake --build "$dir" -j"$(nproc)"
+    local dir="$1" target="$2"
+    shift 2
+    cmake -S "$pb_root" -B "$dir" "$@" && cmake --build "$dir" --target "$target" -j"$(nproc)"
 }
 
 # The placeholder sounds, when the generator is there (it keeps files that exist).

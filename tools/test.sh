@@ -12,7 +12,7 @@ pb_make_sounds
 
 # A failure in the first run still lets the sanitizer run report its own findings.
 status=0
-pb_build "$pb_root/build" -DPB_WERROR=ON
+pb_build "$pb_root/build" all "${pb_build_options[@]}"
 ctest --test-dir "$pb_root/build" --output-on-failure -j"$(nproc)" || status=1
 
 # Each benchmark once, briefly: they must keep running (their figures are read by hand).
@@ -22,6 +22,6 @@ for bench in "$pb_root"/build/bench/bench_*; do
 done
 
 # Benchmarks under the sanitizers would measure nothing; leave them out there.
-pb_build "$pb_root/build-asan" -DPB_WERROR=ON -DPB_SANITIZE=ON -DPB_BENCH=OFF
+pb_build "$pb_root/build-asan" all "${pb_build_options[@]}" -DPB_SANITIZE=ON -DPB_BENCH=OFF
 ctest --test-dir "$pb_root/build-asan" --output-on-failure -j"$(nproc)" || status=1
 exit "$status"
