@@ -5,6 +5,7 @@
 #include "BoundedFile.h"
 #include "ClassRegistry.h"
 #include "Config.h"
+#include "FrameActions.h"
 #include "InstanceName.h"
 #include "SceneJson.h"
 
@@ -420,6 +421,7 @@ private:
         if (!actions.is_object())
             doc.fail(actions, "\"actions\" must be an object of frame number to action, not " +
                                   typeName(actions));
+        std::map<int, const Json*> written; // frame -> its action, for the line of a fault
         for (const auto& member : actions.items()) {
             const std::string& key = member.key();
             const Json& v = member.value();
@@ -449,7 +451,10 @@ private:
                                    "gotoAndStop");
             }
             s.actions[frame] = a;
+            written[frame] = &v;
         }
+        if (auto fault = findActionChainFault(s))
+            doc.fail(*written.at(fault->frame), fault->what);
     }
 
     void readUses(const Document& doc, WrittenSymbol& w, const Json& uses) {
