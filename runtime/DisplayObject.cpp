@@ -155,10 +155,14 @@ void DisplayObject::countAdvancing(int delta) {
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
-    if (mask != mask_)
-        markChanged();
+    if (mask == mask_)
+        return;
+    markChanged();
     if (mask_)
         mask_->maskedBy_ = nullptr;
+    // A mask masks one object: given to this one, it leaves the one it masked.
+    if (mask && mask->maskedBy_)
+        mask->maskedBy_->mask_.reset();
     mask_ = std::move(mask);
     if (mask_)
         mask_->maskedBy_ = this;

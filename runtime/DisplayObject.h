@@ -64,7 +64,9 @@ public:
     bool mouseChildren() const { return mouseChildren_; }
     void setMouseChildren(bool v) { mouseChildren_ = v; }
 
-    // A mask shows this object only where the mask's content is painted. A mask takes no touches.
+    // A mask shows this object only where the mask's content is painted. A mask takes no touches
+    // and masks one object at a time: given to another, it leaves the first (whose mask() is
+    // then null).
     void setMask(std::shared_ptr<DisplayObject> mask);
     DisplayObject* mask() const { return mask_.get(); }
     bool isMask() const { return maskedBy_ != nullptr; }
