@@ -155,10 +155,14 @@ void DisplayObject::countAdvancing(int delta) {
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
-    if (mask != mask_)
-        markChanged();
+    if (mask == mask_)
+        return;
+    markChanged();
     if (mask_)
         mask_->maskedBy_ = nullptr;
+    // A mask masks one object: given to this one, it leaves the one it masked.
+    if (mask && mask->maskedBy_)
+        mask->maskedBy_->mask_.reset();
     mask_ = std::move(mask);
     if (mask_)
         mask_->maskedBy_ = this;
@@ -182,43 +186,89 @@ DisplayObject& DisplayObject::addChildAt(std::shared_ptr<DisplayObject> child, i
         setChildIndex(*child, index);
         return *child;
     }
-    if (child->parent_) {
-        auto* old = child->parent_;
-        auto it = std::find(old->children_.begin(), old->children_.end(), child);
-        if (it != old->children_.end())
-            old->children_.erase(it);
+    if (auto* old = child->parent_) {
+        int at = old->getChildIndex(*child);
+        if (at >= 0)
+            old->children_.erase(old->children_.begin() + at);
         child->parent_ = nullptr;
         old->invalidateBounds();
         old->countAdvancing(-child->advancingInTree_);
     }
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
-    child->parent_ = this;
-    invalidateBounds();
-    child->invalidatePlacement();
-    countAdvancing(child->advancingInTree_);
-    markChanged();
-    const bool nowOnStage = child->onStage();
-    if (wasOnStage != nowOnStage)
-        notifyStage(*child, nowOnStage);
+    child->indexInParent_ = index;
+    joined(*child, wasOnStage);
     return *child;
 }
 
+void DisplayObject::joined(DisplayObject& child, bool wasOnStage) {
+    child.parent_ = this;
+    invalidateBounds();
+    child.invalidatePlacement();
+    countAdvancing(child.advancingInTree_);
+    markChanged();
+    const bool nowOnStage = child.onStage();
+    if (wasOnStage != nowOnStage)
+        notifyStage(child, nowOnStage);
+}
+
 void DisplayObject::removeChild(DisplayObject& child) {
-    auto it = std::find_if(children_.begin(), children_.end(),
-                           [&](const auto& c) { return c.get() == &child; });
-    if (it == children_.end())
+    int at = getChildIndex(child);
+    if (at < 0)
         return;
     const bool wasOnStage = onStage();
-    std::shared_ptr<DisplayObject> hold = *it; // notified before it may be freed
-    children_.erase(it);
-    hold->parent_ = nullptr;
+    std::shared_ptr<DisplayObject> hold = children_[at]; // notified before it may be freed
+    children_.erase(children_.begin() + at);
+    left(*hold, wasOnStage);
+}
+
+void DisplayObject::left(DisplayObject& child, bool wasOnStage) {
+    child.parent_ = nullptr;
     invalidateBounds();
-    hold->invalidatePlacement();
-    countAdvancing(-hold->advancingInTree_);
+    child.invalidatePlacement();
+    countAdvancing(-child.advancingInTree_);
     markChanged();
     if (wasOnStage)
-        notifyStage(*hold, false);
+        notifyStage(child, false);
+}
+
+void DisplayObject::adopt(const std::shared_ptr<DisplayObject>& child) {
+    child->indexInParent_ = -1;
+    joined(*child, false);
+}
+
+void DisplayObject::placeAdopted(std::vector<Adopted>& adopted) noexcept {
+    // From the top down, each slot moves once.
+    const int count = numChildren();
+    children_.resize(children_.size() + adopted.size());
+    int from = count - 1, to = numChildren() - 1;
+    for (int k = static_cast<int>(adopted.size()) - 1; k >= 0; --to) {
+        if (from >= adopted[k].slot)
+            children_[to] = std::move(children_[from--]);
+        else
+            children_[to] = std::move(adopted[k--].child);
+        children_[to]->indexInParent_ = to;
+    }
+    adopted.clear();
+    invalidateBounds(); // in case a box was read while the slots were unsettled
+}
+
+void DisplayObject::release(DisplayObject& child) {
+    left(child, onStage()); // its slot holds it until dropReleased()
+}
+
+void DisplayObject::dropReleased() noexcept {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        if (children_[i]->parent_ != this)
+            continue;
+        if (kept != i)
+            children_[kept] = std::move(children_[i]);
+        children_[kept]->indexInParent_ = static_cast<int>(kept);
+        ++kept;
+    }
+    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(kept), children_.end());
+    invalidateBounds();
 }
 
 void DisplayObject::setChildIndex(DisplayObject& child, int index) {
@@ -231,14 +281,28 @@ void DisplayObject::setChildIndex(DisplayObject& child, int index) {
     auto hold = children_[from];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, std::move(hold));
+    child.indexInParent_ = index;
     markChanged();
 }
 
 int DisplayObject::getChildIndex(const DisplayObject& child) const {
+    if (child.parent_ != this)
+        return -1;
+    auto at = [&] {
+        int i = child.indexInParent_;
+        return i >= 0 && i < numChildren() && children_[i].get() == &child;
+    };
+    if (!at()) {
+        renumberChildren();
+        if (!at())
+            return -1; // adopted, not yet placed
+    }
+    return child.indexInParent_;
+}
+
+void DisplayObject::renumberChildren() const {
     for (int i = 0; i < numChildren(); ++i)
-        if (children_[i].get() == &child)
-            return i;
-    return -1;
+        children_[i]->indexInParent_ = i;
 }
 
 DisplayObject* DisplayObject::getChildByName(std::string_view name) const {

@@ -64,7 +64,9 @@ public:
     bool mouseChildren() const { return mouseChildren_; }
     void setMouseChildren(bool v) { mouseChildren_ = v; }
 
-    // A mask shows this object only where the mask's content is painted. A mask takes no touches.
+    // A mask shows this object only where the mask's content is painted. A mask takes no touches
+    // and masks one object at a time: given to another, it leaves the first (whose mask() is
+    // then null).
     void setMask(std::shared_ptr<DisplayObject> mask);
     DisplayObject* mask() const { return mask_.get(); }
     bool isMask() const { return maskedBy_ != nullptr; }
@@ -114,6 +116,7 @@ public:
     // frame), and does its subtree hold any such clip (itself included)?
     bool isAdvancingClip() const { return advancingClip_; }
     bool holdsAdvancingClips() const { return advancingInTree_ > 0; }
+    bool holdsAdvancingChildren() const { return advancingInTree_ > (advancingClip_ ? 1 : 0); }
 
     // Counts the changes to anything a picture of a stage shows: the tree and its order,
     // transforms, opacity, visibility, masks, names, a clip's frame, a shape's drawing, the
@@ -139,9 +142,29 @@ protected:
 
 private:
     friend class Stage;
+    friend class TimelineBuilder;
     void setParent(DisplayObject* parent);
     // Runs the stage hooks over a subtree that joined or left the stage.
     static void notifyStage(DisplayObject& object, bool added);
+    // What joining and leaving this object do to a child, but for its slot in children_.
+    void joined(DisplayObject& child, bool wasOnStage);
+    void left(DisplayObject& child, bool wasOnStage);
+    // Batches for timelines, which add and remove many children at once: adopt() and release()
+    // do all that addChildAt() and removeChild() do but move the other children's slots;
+    // placeAdopted() and dropReleased() then settle every slot in one pass. Between the two only
+    // the runtime may run, never code that could read this object's children.
+    struct Adopted {
+        int slot = 0; // goes just below the child at this index now (numChildren(): the top)
+        std::shared_ptr<DisplayObject> child;
+    };
+    void reserveChildren(std::size_t more) { children_.reserve(children_.size() + more); }
+    void adopt(const std::shared_ptr<DisplayObject>& child); // a child without a parent
+    // `adopted` sorted by slot, equal slots bottom first; room reserved beforehand.
+    void placeAdopted(std::vector<Adopted>& adopted) noexcept;
+    void release(DisplayObject& child); // one of its children
+    void dropReleased() noexcept;
+    // Sets every child's indexInParent_.
+    void renumberChildren() const;
 
     static std::uint64_t displayGeneration_;
     std::string name_;
@@ -169,6 +192,9 @@ private:
     // Adds `delta` advancing clips to this object and its ancestors.
     void countAdvancing(int delta);
     DisplayObject* parent_ = nullptr;
+    // Its index in the parent's children when last numbered: checked before use, renumbered
+    // when stale, so that finding a child costs nothing while its siblings below stay put.
+    mutable int indexInParent_ = -1;
     std::vector<std::shared_ptr<DisplayObject>> children_;
     std::shared_ptr<DisplayObject> mask_;
     DisplayObject* maskedBy_ = nullptr;

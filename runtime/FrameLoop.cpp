@@ -20,14 +20,16 @@ namespace rt {
 namespace {
 
 // Playing clips with somewhere to go, in tree order (parents before children, earlier siblings
-// first); subtrees without any are skipped.
+// first); subtrees without any are skipped, and so are the children of a playing clip that
+// holds none below it.
 void collectPlaying(DisplayObject& o, std::vector<std::shared_ptr<Clip>>& out) {
     for (const auto& child : o.children()) {
         if (!child->holdsAdvancingClips())
             continue;
         if (child->isAdvancingClip()) // only clips advance
             out.push_back(std::static_pointer_cast<Clip>(child));
-        collectPlaying(*child, out);
+        if (child->holdsAdvancingChildren())
+            collectPlaying(*child, out);
     }
 }
 

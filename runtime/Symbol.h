@@ -46,6 +46,22 @@ struct FrameAction {
     std::string label; // target label, when it names a label
 };
 
+struct TimelineIndex; // runtime/TimelineIndex.h
+
+// Where the runtime keeps what it derives from a symbol's placements, made the first time it is
+// needed. A copy of the symbol starts without it, so that a copy whose placements change never
+// reads one made for the original.
+class TimelineIndexSlot {
+public:
+    TimelineIndexSlot() = default;
+    TimelineIndexSlot(const TimelineIndexSlot&) noexcept {}
+    TimelineIndexSlot& operator=(const TimelineIndexSlot&) noexcept {
+        index.reset();
+        return *this;
+    }
+    mutable std::shared_ptr<TimelineIndex> index;
+};
+
 struct Symbol {
     std::string name;
     std::string className; // bound clip class, "" for none
@@ -57,6 +73,7 @@ struct Symbol {
     std::vector<Placement> children; // in drawing order, bottom first
     std::map<int, FrameAction> actions;
     SourcePlace place;
+    TimelineIndexSlot timelineIndex;
 };
 
 struct SceneData {

@@ -4,6 +4,7 @@
 #include "ClassRegistry.h"
 #include "Runtime.h"
 #include "RuntimeState.h"
+#include "TimelineIndex.h"
 
 #include <stdexcept>
 #include <string>
@@ -16,10 +17,6 @@ std::string describe(const Clip& clip) {
     std::string path = clip.path();
     return "clip \"" + (path.empty() ? std::string("(unnamed)") : path) + "\" (symbol \"" +
            clip.symbolName() + "\")";
-}
-
-bool spans(const Placement& p, int frame) {
-    return p.firstFrame <= frame && frame <= p.lastFrame;
 }
 
 } // namespace
@@ -62,54 +59,18 @@ void TimelineBuilder::finish(Clip& clip) {
     auto hold = clip.weak_from_this().lock();
     const auto& placements = clip.symbol().children;
     const std::uint64_t start = clip.timeline_->gotoCount;
-    for (std::size_t i = 0; i < placements.size(); ++i) {
-        if (!spans(placements[i], 1))
+    for (std::uint32_t i = 0; i < placements.size(); ++i) {
+        if (!standsOn(placements[i], 1))
             continue;
         buildPlacement(clip, i, clip.numChildren());
         if (clip.timeline_->gotoCount != start)
             break; // a child's script moved this clip on: that frame's build took over
     }
+    if (clip.timeline_->gotoCount == start)
+        clip.timeline_->settled = true;
     clip.construct();
     if (clip.timeline_->gotoCount == start && clip.currentFrame_ == 1)
         runScripts(clip, 1);
-}
-
-std::shared_ptr<DisplayObject> TimelineBuilder::buildPlacement(Clip& parent, std::size_t index,
-                                                               int insertAt) {
-    const Placement& p = parent.symbol().children[index];
-    auto child = create(parent.timeline_->scene, p.symbol);
-    child->setName(p.name);
-    child->setPosition(p.x, p.y);
-    child->setScaleX(p.scaleX);
-    child->setScaleY(p.scaleY);
-    child->setAlpha(p.alpha);
-    child->setVisible(p.visible);
-    child->setMouseEnabled(p.mouseEnabled);
-    child->setMouseChildren(p.mouseChildren);
-    parent.addChildAt(child, insertAt);
-    parent.timeline_->built.push_back({index, child});
-    finish(*child);
-    return child;
-}
-
-int TimelineBuilder::insertIndexFor(const Clip& parent, std::size_t placement) {
-    int above = -1, below = -1;
-    for (const auto& b : parent.timeline_->built) {
-        auto c = b.child.lock();
-        if (!c || c->parent() != &parent)
-            continue;
-        int at = parent.getChildIndex(*c);
-        if (b.placement > placement && (above < 0 || at < above))
-            above = at;
-        if (b.placement < placement && at > below)
-            below = at;
-    }
-    if (above >= 0)
-        return above;
-    if (below >= 0)
-        return below + 1;
-    // No timeline neighbour: below whatever code added.
-    return 0;
 }
 
 void TimelineBuilder::checkFrame(const Clip& clip, int frame) {
@@ -131,6 +92,9 @@ void TimelineBuilder::gotoFrame(Clip& clip, int frame) {
         return;
     auto hold = clip.weak_from_this().lock();
     auto& state = *clip.timeline_;
+    const int from = clip.currentFrame_;
+    const bool settled = state.settled;
+    state.settled = false;
     const Box* artBefore = clip.art();
     clip.currentFrame_ = frame;
     clip.invalidateBounds(); // the frame's art may differ
@@ -146,36 +110,34 @@ void TimelineBuilder::gotoFrame(Clip& clip, int frame) {
                                  (label.empty() ? "-" : label));
     }
 
-    const auto& placements = clip.symbol().children;
-    std::vector<std::shared_ptr<DisplayObject>> leaving;
-    std::erase_if(state.built, [&](const Clip::TimelineState::Built& b) {
-        if (spans(placements[b.placement], frame))
-            return false;
-        if (auto c = b.child.lock(); c && c->parent() == &clip)
-            leaving.push_back(std::move(c));
-        return true;
-    });
-    for (auto& c : leaving)
-        clip.removeChild(*c);
+    // From a settled state only the placements that start or end between the two frames are
+    // read; otherwise (a goto made while a build was under way) all of them.
+    Placements leavingPlacements, entering;
+    if (settled) {
+        framesChange(clip.symbol(), from, frame, leavingPlacements, entering);
+    } else {
+        const auto& placements = clip.symbol().children;
+        const auto& built = state.built;
+        for (std::uint32_t i = 0, b = 0; i < placements.size(); ++i) {
+            while (b < built.size() && built[b].placement < i)
+                ++b;
+            if (standsOn(placements[i], frame) && (b == built.size() || built[b].placement != i))
+                entering.push_back(i);
+        }
+    }
+    auto leaving = takeLeaving(clip, settled ? &leavingPlacements : nullptr);
+    removeLeaving(clip, leaving);
     if (Runtime::exists() && Runtime::current().state()->callDepth > 0) {
         auto& graveyard = Runtime::current().state()->graveyard;
         for (auto& c : leaving)
             graveyard.push_back(std::move(c));
     }
     leaving.clear();
-
-    for (std::size_t i = 0; i < placements.size(); ++i) {
-        if (!spans(placements[i], frame))
-            continue;
-        bool present = false;
-        for (const auto& b : state.built)
-            present = present || b.placement == i;
-        if (present)
-            continue;
-        buildPlacement(clip, i, insertIndexFor(clip, i));
-        if (state.gotoCount != mine)
-            return; // a script of the new child moved this clip on
-    }
+    if (state.gotoCount != mine)
+        return; // a stage hook of a child that left moved this clip on
+    if (!buildEntering(clip, entering, mine))
+        return; // a script of a new child moved this clip on
+    state.settled = true;
     runScripts(clip, frame);
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace rt {
@@ -14,11 +15,18 @@ namespace rt {
 struct Clip::TimelineState {
     std::shared_ptr<const SceneData> scene; // where the symbols of the children are found
     struct Built {
-        std::size_t placement = 0; // index into the symbol's children
+        std::uint32_t placement = 0; // index into the symbol's children
+        std::uint64_t order = 0;     // children that leave together go in the order they came
+                                     // (from 1; 0 marks one being dropped)
         std::weak_ptr<DisplayObject> child;
     };
-    std::vector<Built> built;
+    std::vector<Built> built; // by placement
+    std::uint64_t builds = 0;
     std::uint64_t gotoCount = 0; // tells a goto that a nested goto replaced its frame
+    // `built` holds exactly the placements standing on the current frame, so that the next goto
+    // reads only the placements that change. Not so while a build is under way, nor after one
+    // was cut short: the next goto then reads them all.
+    bool settled = false;
 };
 
 class TimelineBuilder {
@@ -38,9 +46,27 @@ public:
     static void checkFrame(const Clip& clip, int frame);
 
 private:
-    static std::shared_ptr<DisplayObject> buildPlacement(Clip& parent, std::size_t index,
-                                                         int insertAt);
-    static int insertIndexFor(const Clip& parent, std::size_t placement);
+    using Placements = std::vector<std::uint32_t>;
+    // Steps 1 and 2 but for the adding.
+    static std::shared_ptr<Clip> makeChild(Clip& parent, std::uint32_t placement);
+    static void noteBuilt(Clip& parent, std::uint32_t placement,
+                          const std::shared_ptr<DisplayObject>& child);
+    // One child, exactly as the rules say; insertIndexFor() finds its place.
+    static void buildPlacement(Clip& parent, std::uint32_t placement, int insertAt);
+    static int insertIndexFor(const Clip& parent, std::uint32_t placement);
+    // Children whose builds run no code of the app, in placement order, placed in one pass
+    // where one after the other would have gone.
+    static void buildQuietly(Clip& parent, std::span<const std::uint32_t> run);
+    // The children a goto to the current frame brings, in placement order; false when a script
+    // moved the clip on meanwhile.
+    static bool buildEntering(Clip& clip, const Placements& entering, std::uint64_t mine);
+    // Drops from `built` what does not stand on the current frame (`leaving` when the state was
+    // settled, else found by reading it all) and gives the children still in the clip, in the
+    // order they were built.
+    static std::vector<std::shared_ptr<DisplayObject>> takeLeaving(Clip& clip,
+                                                                   const Placements* leaving);
+    static void removeLeaving(Clip& clip,
+                              const std::vector<std::shared_ptr<DisplayObject>>& leaving);
 };
 
 } // namespace rt

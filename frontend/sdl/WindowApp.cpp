@@ -290,6 +290,9 @@ void WindowApp::present() {
     needsPresent_ = false;
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    // A script of this pass may have changed the scale mode: the picture, and the input from
+    // now on, follow the mode that stands.
+    updateView();
     StageView view = input_.view();
     view.windowWidth = outW;
     view.windowHeight = outH;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -194,6 +195,68 @@ TEST_F(WindowLoopTest, ScriptRunsInTheWindowAndItsScreenshotIsWritten) {
     EXPECT_GE(app.runtime().nowUs(), 100'000);
     EXPECT_TRUE(std::filesystem::exists(shot)) << "the script's screenshot was not written";
     std::filesystem::remove(shot);
+}
+
+// The window of this run: the only one open.
+SDL_Window* openWindow() {
+    for (Uint32 id = 1; id < 1000; ++id)
+        if (SDL_Window* w = SDL_GetWindowFromID(id))
+            return w;
+    return nullptr;
+}
+
+// The pixels of `shown` that differ from the stage's picture placed as `mode` places it in a
+// window of that size (scaled by whole factors only, as the test's sizes are).
+int misplacedPixels(const render::Image& shown, const render::Image& stage, rt::ScaleMode mode) {
+    int wrong = 0;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x) {
+            int sx = x, sy = y;
+            if (mode == rt::ScaleMode::ExactFit) {
+                sx = x * stage.width / shown.width;
+                sy = y * stage.height / shown.height;
+            } else {
+                sx = x - (shown.width - stage.width) / 2;
+                sy = y - (shown.height - stage.height) / 2;
+            }
+            const bool inside = sx >= 0 && sy >= 0 && sx < stage.width && sy < stage.height;
+            const std::uint8_t black[4] = {0, 0, 0, 255};
+            const std::uint8_t* want =
+                inside ? &stage.rgba[(static_cast<std::size_t>(sy) * stage.width + sx) * 4] : black;
+            const std::uint8_t* got =
+                &shown.rgba[(static_cast<std::size_t>(y) * shown.width + x) * 4];
+            wrong += std::equal(want, want + 3, got) ? 0 : 1;
+        }
+    return wrong;
+}
+
+TEST_F(WindowLoopTest, AScaleModeSetDuringAPassPlacesThatPassesPictureAndItsInput) {
+    auto& app = start();
+    SDL_Window* window = openWindow();
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 640, 400); // twice the stage
+    ASSERT_TRUE(app.step());
+    const render::Image stage = render::renderStage(app.runtime().stage());
+    ASSERT_EQ(misplacedPixels(app.windowPicture(), stage, rt::ScaleMode::NoScale), 0)
+        << "the stage at its own size, centred";
+    // A frame's tick sets the mode: the same pass shows the stage stretched, and goes on
+    // showing it so while nothing else changes.
+    rt::Stage& s = app.runtime().stage();
+    int tag = 0;
+    s.subscribeKeyed(rt::EventType::EnterFrame, {&tag, {}}, nullptr,
+                     [&s](rt::Event&) { s.setScaleMode(rt::ScaleMode::ExactFit); });
+    for (int pass = 0; pass < 30; ++pass) {
+        clockUs_ = app.runtime().nextFrameUs();
+        ASSERT_TRUE(app.step());
+        ASSERT_EQ(misplacedPixels(app.windowPicture(), stage, rt::ScaleMode::ExactFit), 0)
+            << "pass " << pass;
+    }
+    // Window (380, 240) is stage (190, 120) stretched, inside the button; centred it was not.
+    push(mouseButton(SDL_MOUSEBUTTONDOWN, 380, 240));
+    ASSERT_TRUE(app.step());
+    EXPECT_EQ(button().currentFrame(), 2) << "the click was placed by the old mode";
+    EXPECT_DOUBLE_EQ(button().stageX, 190);
+    EXPECT_DOUBLE_EQ(button().stageY, 120);
 }
 
 TEST_F(WindowLoopTest, UnwritableTraceFileIsReportedByName) {

@@ -173,6 +173,35 @@ TEST_F(BoundsTest, ShapeCirclesMakeTheBoxAndAMaskKeepsItsOwnTransform) {
     EXPECT_FALSE(mask->bounds());
 }
 
+TEST_F(DisplayTreeTest, AMaskGivenToASecondObjectLeavesTheFirst) {
+    auto parent = std::make_shared<Clip>();
+    auto a = named("a"), b = named("b");
+    auto m = Shape::create();
+    parent->addChild(a);
+    parent->addChild(b);
+    parent->addChild(m);
+    a->setMask(m);
+    auto generation = DisplayObject::displayGeneration();
+    b->setMask(m);
+    EXPECT_NE(DisplayObject::displayGeneration(), generation) << "a is shown unmasked now";
+    EXPECT_EQ(a->mask(), nullptr) << "a mask masks one object";
+    EXPECT_EQ(b->mask(), m.get());
+    a->setMask(nullptr);
+    EXPECT_TRUE(m->isMask()) << "b still uses it: it must not be painted";
+    a->setMask(m);
+    EXPECT_EQ(b->mask(), nullptr);
+    EXPECT_TRUE(m->isMask());
+    generation = DisplayObject::displayGeneration();
+    a->setMask(m);
+    EXPECT_EQ(DisplayObject::displayGeneration(), generation) << "the same mask again is no change";
+    parent->removeChild(*a);
+    a.reset(); // the masked object is freed: the mask is painted as itself
+    EXPECT_FALSE(m->isMask());
+    b->setMask(m);
+    b->setMask(nullptr);
+    EXPECT_FALSE(m->isMask());
+}
+
 // Bounds worked out from scratch through the public tree, for checking the cached ones.
 std::optional<Rect> referenceBounds(const DisplayObject& o) {
     std::optional<Rect> out;

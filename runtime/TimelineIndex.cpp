@@ -1,0 +1,111 @@
+// A symbol's placements sorted by the frames they start and end on, and whether its builds run
+// code of the app.
+#include "TimelineIndex.h"
+
+#include <algorithm>
+
+namespace rt {
+
+namespace {
+
+TimelineIndex& indexOf(const Symbol& symbol) {
+    auto& slot = symbol.timelineIndex.index;
+    if (slot)
+        return *slot;
+    auto index = std::make_shared<TimelineIndex>();
+    const auto& placements = symbol.children;
+    index->byFirst.reserve(placements.size());
+    for (std::uint32_t i = 0; i < placements.size(); ++i)
+        index->byFirst.push_back({placements[i].firstFrame, placements[i].lastFrame, i});
+    index->byLast = index->byFirst;
+    // Equal frames in drawing order.
+    std::sort(index->byFirst.begin(), index->byFirst.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.placement < b.placement;
+    });
+    std::sort(index->byLast.begin(), index->byLast.end(), [](const auto& a, const auto& b) {
+        return a.last != b.last ? a.last < b.last : a.placement < b.placement;
+    });
+    slot = std::move(index);
+    return *slot;
+}
+
+int framesOf(const Symbol& symbol) {
+    return symbol.frameCount < 1 ? 1 : symbol.frameCount;
+}
+
+bool actionLands(const Symbol& symbol, const FrameAction& action) {
+    if (action.kind == FrameAction::Kind::Stop)
+        return true;
+    if (!action.label.empty())
+        return symbol.labels.count(action.label) > 0;
+    return action.frame >= 1 && action.frame <= framesOf(symbol);
+}
+
+using Span = TimelineIndex::Span;
+
+// The placements standing on `frame` among those whose `key` frame lies in [lo, hi], from spans
+// sorted by that frame, in drawing order.
+void collect(const std::vector<Span>& sorted, int Span::*key, int lo, int hi, int frame,
+             std::vector<std::uint32_t>& into) {
+    auto first = std::partition_point(sorted.begin(), sorted.end(),
+                                      [&](const Span& s) { return s.*key < lo; });
+    for (auto it = first; it != sorted.end() && (*it).*key <= hi; ++it)
+        if (it->first <= frame && frame <= it->last)
+            into.push_back(it->placement);
+    if (!std::is_sorted(into.begin(), into.end())) // they are when all share one frame
+        std::sort(into.begin(), into.end());
+}
+
+} // namespace
+
+bool quietBuild(const SceneData& scene, const Symbol& symbol) {
+    TimelineIndex& index = indexOf(symbol);
+    using Quiet = TimelineIndex::Quiet;
+    if (index.quiet == Quiet::Yes || index.quiet == Quiet::No)
+        return index.quiet == Quiet::Yes;
+    if (index.quiet == Quiet::Asking)
+        return false; // a symbol inside itself: never built whole, never counted quiet
+    index.quiet = Quiet::Asking;
+    bool quiet = symbol.className.empty() && !symbol.traced;
+    for (const auto& [frame, action] : symbol.actions)
+        quiet = quiet && actionLands(symbol, action);
+    std::vector<bool> placements(symbol.children.size());
+    for (std::size_t i = 0; i < symbol.children.size(); ++i) {
+        const Symbol* child = scene.symbol(symbol.children[i].symbol);
+        placements[i] = child && quietBuild(scene, *child);
+        quiet = quiet && placements[i];
+    }
+    index.quietPlacements = std::move(placements);
+    index.quiet = quiet ? Quiet::Yes : Quiet::No;
+    return quiet;
+}
+
+bool quietPlacement(const SceneData& scene, const Symbol& symbol, std::size_t placement) {
+    const TimelineIndex& index = indexOf(symbol);
+    if (index.quiet == TimelineIndex::Quiet::Unknown)
+        quietBuild(scene, symbol);
+    return placement < index.quietPlacements.size() && index.quietPlacements[placement];
+}
+
+void framesChange(const Symbol& symbol, int from, int to, std::vector<std::uint32_t>& leaving,
+                  std::vector<std::uint32_t>& entering) {
+    leaving.clear();
+    entering.clear();
+    if (from == to)
+        return;
+    const TimelineIndex& index = indexOf(symbol);
+    // Forwards, those that end in [from, to - 1] leave and those that start in [from + 1, to]
+    // come; backwards, those that start in [to + 1, from] leave and those that end in
+    // [to, from - 1] come. Each range holds the changes and those that end (or start) on its far
+    // side of the other frame.
+    const int low = std::min(from, to), high = std::max(from, to);
+    if (from < to) {
+        collect(index.byLast, &Span::last, low, high - 1, from, leaving);
+        collect(index.byFirst, &Span::first, low + 1, high, to, entering);
+    } else {
+        collect(index.byFirst, &Span::first, low + 1, high, from, leaving);
+        collect(index.byLast, &Span::last, low, high - 1, to, entering);
+    }
+}
+
+} // namespace rt
