@@ -1,8 +1,8 @@
 // Reads the command line: "--name VALUE" or "--name=VALUE"; every mistake is named.
 #include "Options.h"
 
-#include "frontend/common/EchoText.h"
 #include "frontend/common/WholeNumber.h"
+#include "runtime/EchoText.h"
 
 #include <cstdio>
 #include <limits>
@@ -10,6 +10,9 @@
 #include <string_view>
 
 namespace frontend {
+
+using rt::inQuotes;
+using rt::isPrintableWord;
 
 const char* usageText() {
     return "usage: picturebook [--headless] [--lang CODE] [--seed N] [--sound-ms N]\n"

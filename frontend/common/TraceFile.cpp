@@ -2,8 +2,8 @@
 // follower sees each line at once and every failed write is seen by the run.
 #include "TraceFile.h"
 
-#include "EchoText.h"
 #include "OutputFile.h"
+#include "runtime/EchoText.h"
 
 #include <cerrno>
 #include <csignal>
@@ -17,6 +17,9 @@
 #include <unistd.h>
 
 namespace frontend {
+
+using rt::echo;
+using rt::echoPathLimit;
 
 namespace fs = std::filesystem;
 

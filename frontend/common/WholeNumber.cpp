@@ -1,12 +1,14 @@
 // The wording of a refused whole number, shared by the script parser and the options.
 #include "WholeNumber.h"
 
-#include "EchoText.h"
+#include "runtime/EchoText.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace frontend::detail {
+
+using rt::inQuotes;
 
 bool negativeDigits(std::string_view text) {
     return text.size() > 1 && text[0] == '-' &&

@@ -1,8 +1,8 @@
 // Reads script text into commands, checking every line's words and numbers.
 #include "Script.h"
 
-#include "frontend/common/EchoText.h"
 #include "frontend/common/WholeNumber.h"
+#include "runtime/EchoText.h"
 
 #include <charconv>
 #include <cmath>
@@ -12,7 +12,7 @@
 namespace headless {
 
 ScriptError::ScriptError(const std::string& file, int line, const std::string& what)
-    : std::runtime_error(frontend::echo(file, frontend::echoPathLimit) +
+    : std::runtime_error(rt::echo(file, rt::echoPathLimit) +
                          (line > 0 ? ":" + std::to_string(line) : "") + ": " + what),
       line_(line) {}
 
@@ -27,7 +27,7 @@ std::string ScriptTarget::text() const {
 namespace {
 
 using Kind = ScriptCommand::Kind;
-using frontend::inQuotes;
+using rt::inQuotes;
 
 bool isNumber(const std::string& word, double& value) {
     if (word.empty())
@@ -179,7 +179,7 @@ ScriptCommand parseLine(LineReader& r, int line) {
     case Kind::Lang:
         c.text = r.word("a language code");
         // The code may reach trace lines (the paths of sounds in its language).
-        if (!frontend::isPrintableWord(c.text))
+        if (!rt::isPrintableWord(c.text))
             r.fail("lang: the language code must be ASCII letters, digits and signs (en, zh-CN), "
                    "not " +
                    inQuotes(c.text) + r.usage());
@@ -191,7 +191,7 @@ ScriptCommand parseLine(LineReader& r, int line) {
         c.text = r.word("a file name");
         // A file name ends at a NUL: the file written would be another one.
         if (c.text.find('\0') != std::string::npos)
-            r.fail("screenshot: the file name " + inQuotes(c.text, frontend::echoPathLimit) +
+            r.fail("screenshot: the file name " + inQuotes(c.text, rt::echoPathLimit) +
                    " holds a NUL character" + r.usage());
         break;
     }

@@ -1,7 +1,7 @@
 // Screenshots through the renderer, when the renderer is part of the build.
 #include "ScriptRunner.h"
 
-#include "frontend/common/EchoText.h"
+#include "runtime/EchoText.h"
 
 #ifdef PB_HAVE_RENDER
 #include "frontend/render/Renderer.h"
@@ -13,13 +13,13 @@ std::string writeScreenshot(const rt::Stage& stage, const std::filesystem::path&
 #ifdef PB_HAVE_RENDER
     std::string why;
     if (!render::writePng(render::renderStage(stage), file, &why))
-        return "cannot write the screenshot " +
-               frontend::echo(file.string(), frontend::echoPathLimit) + ": " + why;
+        return "cannot write the screenshot " + rt::echo(file.string(), rt::echoPathLimit) + ": " +
+               why;
     return "";
 #else
     (void)stage;
     return "screenshots are not built into this program (no renderer); cannot write " +
-           frontend::echo(file.string(), frontend::echoPathLimit);
+           rt::echo(file.string(), rt::echoPathLimit);
 #endif
 }
 

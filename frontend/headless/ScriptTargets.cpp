@@ -1,7 +1,7 @@
 // Target look-up by walking the stage's display tree.
 #include "ScriptTargets.h"
 
-#include "frontend/common/EchoText.h"
+#include "runtime/EchoText.h"
 
 #include <vector>
 
@@ -9,8 +9,8 @@ namespace headless {
 
 namespace {
 
-using frontend::echoPathLimit;
-using frontend::inQuotes;
+using rt::echoPathLimit;
+using rt::inQuotes;
 
 bool pathMatches(const std::string& path, const std::string& name) {
     if (path == name)
@@ -62,7 +62,7 @@ rt::Clip& findTargetClip(rt::Runtime& runtime, const std::string& name, const st
     if (found.size() > 1) {
         std::string list;
         for (std::size_t i = 0; i < found.size() && i < 5; ++i)
-            list += (i ? ", " : "") + frontend::echo(found[i]->path(), echoPathLimit);
+            list += (i ? ", " : "") + rt::echo(found[i]->path(), echoPathLimit);
         if (found.size() > 5)
             list += ", ...";
         throw ScriptError(file, line,

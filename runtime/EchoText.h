@@ -1,13 +1,13 @@
-// Text from outside (script words, option values, file names) as messages show it: control and
-// other non-printing characters escaped, and cut to a readable length, so that a message stays
-// one short line whatever it echoes.
+// Text from outside (script words, option values, file names, scene names and keys) as messages
+// show it: control and other non-printing characters escaped, and cut to a readable length, so
+// that a message stays one short line whatever it echoes. Shared by the loader and the front ends.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-namespace frontend {
+namespace rt {
 
 // How many characters of a script word or option value a message shows.
 inline constexpr std::size_t echoLimit = 64;
@@ -25,4 +25,4 @@ std::string inQuotes(std::string_view text, std::size_t limit = echoLimit);
 // same wherever it is printed, and cannot split or forge a line of the trace.
 bool isPrintableWord(std::string_view text);
 
-} // namespace frontend
+} // namespace rt

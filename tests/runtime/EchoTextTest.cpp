@@ -1,6 +1,6 @@
 // Text from outside as messages echo it: every character that could end a line, move a
 // terminal's cursor or hide what follows is written out, and long text is cut.
-#include "frontend/common/EchoText.h"
+#include "runtime/EchoText.h"
 
 #include <gtest/gtest.h>
 
@@ -33,23 +33,23 @@ TEST(EchoText, ControlAndNonPrintingCharactersAreEscaped) {
         {"\xed\xa0\x80", "\\xed\\xa0\\x80"},                    // a surrogate
     };
     for (const auto& c : cases)
-        EXPECT_EQ(frontend::echo(c.text), c.shown) << frontend::echo(c.text, 1000);
+        EXPECT_EQ(rt::echo(c.text), c.shown) << rt::echo(c.text, 1000);
 }
 
 TEST(EchoText, LongTextIsCutToItsLimitWithoutSplittingAnEscape) {
     const std::string huge(10'000'000, 'x');
-    EXPECT_EQ(frontend::echo(huge), std::string(frontend::echoLimit, 'x') + "...");
-    EXPECT_EQ(frontend::inQuotes(huge, 5), "\"xxxxx...\"");
-    EXPECT_EQ(frontend::echo("abcde", 5), "abcde") << "text at its limit is whole";
-    EXPECT_EQ(frontend::echo("abcd\x1b", 5), "abcd...") << "\\x1b is four characters";
-    EXPECT_EQ(frontend::echo("abcd\xc3\xa9z", 5), "abcd\xc3\xa9...") << "a letter is one";
+    EXPECT_EQ(rt::echo(huge), std::string(rt::echoLimit, 'x') + "...");
+    EXPECT_EQ(rt::inQuotes(huge, 5), "\"xxxxx...\"");
+    EXPECT_EQ(rt::echo("abcde", 5), "abcde") << "text at its limit is whole";
+    EXPECT_EQ(rt::echo("abcd\x1b", 5), "abcd...") << "\\x1b is four characters";
+    EXPECT_EQ(rt::echo("abcd\xc3\xa9z", 5), "abcd\xc3\xa9...") << "a letter is one";
 }
 
 TEST(EchoText, APrintableWordIsAsciiWithoutSpacesOrControls) {
     for (const char* word : {"en", "zh-CN", "pt_BR", "x.y@z"})
-        EXPECT_TRUE(frontend::isPrintableWord(word)) << word;
+        EXPECT_TRUE(rt::isPrintableWord(word)) << word;
     for (std::string word : {""s, "en fr"s, "en\n9 exit"s, "e\0n"s, "\x1b"s, "caf\xc3\xa9"s})
-        EXPECT_FALSE(frontend::isPrintableWord(word)) << frontend::echo(word);
+        EXPECT_FALSE(rt::isPrintableWord(word)) << rt::echo(word);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace frontend {
+namespace rt {
 
 namespace {
 
@@ -109,4 +109,4 @@ bool isPrintableWord(std::string_view text) {
     });
 }
 
-} // namespace frontend
+} // namespace rt
