@@ -4,6 +4,7 @@
 
 #include "SceneLoader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -160,6 +161,22 @@ std::string withoutPrefix(const std::string& message) {
     return colon == std::string::npos ? message : message.substr(colon + 2);
 }
 
+// The reader's message quotes the token it stopped in ("...; last read: 'TOKEN'[; expected
+// ...]") whole and with its bytes as they are: shown escaped and cut like any outside text.
+std::string shownSyntaxError(const std::string& message) {
+    std::string text = withoutPrefix(message);
+    const std::string opening = "; last read: '";
+    const std::size_t from = text.find(opening);
+    if (from == std::string::npos)
+        return text;
+    const std::size_t start = from + opening.size();
+    std::size_t end = text.rfind("'; expected ");
+    if (end == std::string::npos || end < start)
+        end = std::max(start, text.size() - (text.back() == '\'' ? 1 : 0));
+    return text.substr(0, start) + echo(std::string_view(text).substr(start, end - start)) +
+           text.substr(end);
+}
+
 void walk(const Json& value, const std::vector<int>& lines, std::size_t& next,
           std::unordered_map<const Json*, int>& out) {
     out[&value] = next < lines.size() ? lines[next] : 0;
@@ -192,7 +209,7 @@ Document::Document(const std::string& text, std::string fileName) : file_(std::m
         }
         throw SceneError(file_, line,
                          "bad JSON at column " + std::to_string(column) + ": " +
-                             withoutPrefix(recorder.errorMessage));
+                             shownSyntaxError(recorder.errorMessage));
     }
     if (!recorder.failure.empty())
         throw SceneError(file_, recorder.failureLine, recorder.failure);
@@ -231,10 +248,6 @@ std::string typeName(const Json& value) {
     default:
         return "binary data";
     }
-}
-
-std::string inQuotes(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
 }
 
 int wholeNumber(const Document& doc, const Json& value, const std::string& name, int min, int max) {
