@@ -8,10 +8,10 @@
 #include "runtime/Clip.h"
 #include "runtime/Runtime.h"
 #include "runtime/Sound.h"
+#include "tests/support/CleanLine.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -20,6 +20,7 @@
 namespace {
 
 using namespace std::string_literals;
+using testsupport::isCleanLine;
 
 // Texts that would break, forge or garble a line if written as they are.
 const std::vector<std::string> hostileTexts = {
@@ -41,31 +42,6 @@ std::vector<std::string> linesOf(const std::string& text) {
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
-}
-
-// Valid UTF-8 without a control character (C0, DEL, C1) or a line or paragraph separator.
-bool isCleanLine(const std::string& line) {
-    for (std::size_t i = 0; i < line.size();) {
-        const auto b = static_cast<unsigned char>(line[i]);
-        const std::size_t length = b < 0x80                ? 1
-                                   : b >= 0xc2 && b < 0xe0 ? 2
-                                   : b >= 0xe0 && b < 0xf0 ? 3
-                                   : b >= 0xf0 && b < 0xf5 ? 4
-                                                           : 0;
-        if (length == 0 || i + length > line.size())
-            return false;
-        std::uint32_t c = length == 1 ? b : b & (0x7f >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(line[i + k]);
-            if ((next & 0xc0) != 0x80)
-                return false;
-            c = (c << 6) | (next & 0x3f);
-        }
-        if (c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029)
-            return false;
-        i += length;
-    }
-    return true;
 }
 
 // A scene whose names and labels hold `text`, made in code: the loader would refuse it, and the
