@@ -162,7 +162,9 @@ std::string withoutPrefix(const std::string& message) {
 }
 
 // The reader's message quotes the token it stopped in ("...; last read: 'TOKEN'[; expected
-// ...]") whole and with its bytes as they are: shown escaped and cut like any outside text.
+// WHAT]") whole and with its bytes as they are: shown escaped and cut like any outside text.
+// The token may hold "'; expected " itself: only a tail that names one of the reader's own
+// token kinds is taken for the reader's.
 std::string shownSyntaxError(const std::string& message) {
     std::string text = withoutPrefix(message);
     const std::string opening = "; last read: '";
@@ -170,9 +172,19 @@ std::string shownSyntaxError(const std::string& message) {
     if (from == std::string::npos)
         return text;
     const std::size_t start = from + opening.size();
-    std::size_t end = text.rfind("'; expected ");
-    if (end == std::string::npos || end < start)
-        end = std::max(start, text.size() - (text.back() == '\'' ? 1 : 0));
+    std::size_t end = text.size() - (text.back() == '\'' ? 1 : 0);
+    for (const char* kind :
+         {"true literal", "false literal", "null literal", "string literal", "number literal",
+          "'['", "'{'", "']'", "'}'", "':'", "','", "<parse error>", "end of input",
+          "'[', '{', or a literal", "<uninitialized>"}) {
+        const std::string tail = std::string("'; expected ") + kind;
+        if (text.size() >= start + tail.size() &&
+            text.compare(text.size() - tail.size(), tail.size(), tail) == 0) {
+            end = text.size() - tail.size();
+            break;
+        }
+    }
+    end = std::max(start, end);
     return text.substr(0, start) + echo(std::string_view(text).substr(start, end - start)) +
            text.substr(end);
 }

@@ -33,6 +33,8 @@ const std::vector<Hostile> hostileTexts = {
     {"a next-line control", "k\u0085forged"},
     {"a 1 MB text", std::string(1 << 20, 'k')},
     {"bytes that are not UTF-8", "k\xff\xfe\xc0\x80"},
+    // The reader's own message quotes the token it stopped in: one that mimics its wording.
+    {"text that reads as the reader's message", "t'; expected \xff\x1b[2J'; expected '['"},
 };
 
 // `text` as a JSON string's content: control characters, quote and backslash escaped, the
