@@ -730,7 +730,8 @@ TEST_F(SceneFiles, LabelsTheTraceCanPrintLoad) {
         written += (i ? ", \"" : "\"") + labels[i] + "\": " + std::to_string(i + 1);
     write({{"main.json", mainWith("\"r\": {\"frames\": " + std::to_string(labels.size()) +
                                   ", \"labels\": {" + written + "}}")}});
-    const auto& loaded = rt::loadScene(dir / "main.json").symbols.at("r")->labels;
+    const rt::SceneData scene = rt::loadScene(dir / "main.json");
+    const auto& loaded = scene.symbols.at("r")->labels;
     ASSERT_EQ(loaded.size(), labels.size());
     for (std::size_t i = 0; i < labels.size(); ++i)
         EXPECT_EQ(loaded.at(labels[i]), static_cast<int>(i + 1)) << labels[i];
