@@ -4,6 +4,7 @@
 #include "audio/soundZorviV05.h"
 #include "bonus/MemoryBoard.h"
 #include "pages/Success.h"
+#include "runtime/EchoText.h"
 #include "runtime/Runtime.h"
 #include "runtime/SceneLoader.h"
 #include "shell/LanguageSelection.h"
@@ -61,8 +62,8 @@ void LevelPage::requireOwnBoard() const {
                 return;
     const rt::SourcePlace& place = symbol().place;
     throw rt::SceneError(place.file, place.line,
-                         "level page \"" + symbolName() + "\" must place a board of class \"" +
-                             row_.boardClass + "\"");
+                         "level page " + rt::inQuotes(symbolName()) +
+                             " must place a board of class \"" + row_.boardClass + "\"");
 }
 
 std::shared_ptr<rt::Timer>& LevelPage::successDelay() {

@@ -2,6 +2,7 @@
 #include "bonus/MemoryBoard.h"
 
 #include "bonus/Deal.h"
+#include "runtime/EchoText.h"
 #include "runtime/Runtime.h"
 #include "runtime/SceneLoader.h"
 
@@ -41,13 +42,14 @@ std::shared_ptr<MemoryTile> MemoryBoard::createTile() const {
     if (!tileSymbol) {
         const rt::SourcePlace& place = symbol().place;
         throw rt::SceneError(place.file, place.line,
-                             "board symbol \"" + symbolName() + "\" needs the tile symbol \"" +
-                                 name + "\", which the scene does not define");
+                             "board symbol " + rt::inQuotes(symbolName()) +
+                                 " needs the tile symbol " + rt::inQuotes(name) +
+                                 ", which the scene does not define");
     }
     auto tile = std::dynamic_pointer_cast<MemoryTile>(runtime.createClip(name));
     if (!tile)
         throw rt::SceneError(tileSymbol->place.file, tileSymbol->place.line,
-                             "tile symbol \"" + name + "\" must have \"class\": \"" +
+                             "tile symbol " + rt::inQuotes(name) + " must have \"class\": \"" +
                                  memoryTileClass + "\"");
     return tile;
 }

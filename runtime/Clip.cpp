@@ -1,6 +1,7 @@
 // A clip's public timeline controls, labels, art and child look-up.
 #include "Clip.h"
 
+#include "EchoText.h"
 #include "TimelineState.h"
 
 #include <stdexcept>
@@ -97,13 +98,15 @@ Clip* Clip::findClip(std::string_view path) const {
 Clip& Clip::child(std::string_view path) const {
     if (Clip* c = findClip(path))
         return *c;
-    throw std::runtime_error("clip \"" + this->path() + "\" (symbol \"" + symbolName() +
-                             "\") has no child clip \"" + std::string(path) + "\"");
+    throw std::runtime_error("clip " + inQuotes(this->path(), echoPathLimit) + " (symbol " +
+                             inQuotes(symbolName()) + ") has no child clip " +
+                             inQuotes(path, echoPathLimit));
 }
 
 void Clip::throwWrongClass(std::string_view path, const char* className) const {
-    throw std::runtime_error("child \"" + std::string(path) + "\" of clip \"" + this->path() +
-                             "\" (symbol \"" + symbolName() + "\") is not of class " + className);
+    throw std::runtime_error("child " + inQuotes(path, echoPathLimit) + " of clip " +
+                             inQuotes(this->path(), echoPathLimit) + " (symbol " +
+                             inQuotes(symbolName()) + ") is not of class " + className);
 }
 
 const Box* Clip::art() const {

@@ -46,6 +46,11 @@ bool hidden(std::uint32_t c) {
            c == 0xfeff;
 }
 
+// What can end a line, or be read as ending one: controls and the two separators.
+bool breaksLine(std::uint32_t c) {
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029;
+}
+
 std::string hexByte(unsigned char b) {
     const char* digits = "0123456789abcdef";
     return {'\\', 'x', digits[b >> 4], digits[b & 0xf]};
@@ -82,6 +87,24 @@ std::string shownAt(std::string_view text, std::size_t& i) {
     return hexByte(b);
 }
 
+// The character at `i` for the trace (`i` moves past it): itself, or as shownAt() writes it.
+std::string_view lineCharacterAt(std::string_view text, std::size_t& i, std::string& escaped) {
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    std::uint32_t codePoint = b;
+    std::size_t length = b < 0x80 ? 1 : utf8Sequence(text, i, codePoint);
+    if (length && !breaksLine(codePoint)) {
+        i += length;
+        return text.substr(i - length, length);
+    }
+    std::size_t at = i;
+    escaped = shownAt(text, at);
+    i += length ? length : 1;
+    if (length > 1) // a C1 control or a separator: every byte of it
+        for (std::size_t k = i - length + 1; k < i; ++k)
+            escaped += hexByte(static_cast<unsigned char>(text[k]));
+    return escaped;
+}
+
 } // namespace
 
 std::string echo(std::string_view text, std::size_t limit) {
@@ -101,6 +124,31 @@ std::string echo(std::string_view text, std::size_t limit) {
 
 std::string inQuotes(std::string_view text, std::size_t limit) {
     return "\"" + echo(text, limit) + "\"";
+}
+
+std::string oneLine(std::string_view line) {
+    std::string written;
+    written.reserve(line.size());
+    std::string escaped;
+    for (std::size_t i = 0; i < line.size();)
+        written += lineCharacterAt(line, i, escaped);
+    return written;
+}
+
+bool isOneLine(std::string_view line) {
+    for (std::size_t i = 0; i < line.size();) {
+        const unsigned char b = static_cast<unsigned char>(line[i]);
+        if (b >= 0x20 && b < 0x7f) {
+            ++i;
+            continue;
+        }
+        std::uint32_t codePoint = b;
+        const std::size_t length = b < 0x80 ? 1 : utf8Sequence(line, i, codePoint);
+        if (!length || breaksLine(codePoint))
+            return false;
+        i += length;
+    }
+    return true;
 }
 
 bool isPrintableWord(std::string_view text) {

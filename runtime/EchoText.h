@@ -25,4 +25,11 @@ std::string inQuotes(std::string_view text, std::size_t limit = echoLimit);
 // same wherever it is printed, and cannot split or forge a line of the trace.
 bool isPrintableWord(std::string_view text);
 
+// `line` as one line of the trace: control characters (C0, DEL, C1), the line and paragraph
+// separators and bytes that are not UTF-8 escaped as echo() writes them; everything else, `\`
+// and `"` too, left as it is, so that a line holding none of them is unchanged. No limit.
+std::string oneLine(std::string_view line);
+// True when oneLine(line) == line: the trace's writer copies nothing for such a line.
+bool isOneLine(std::string_view line);
+
 } // namespace rt

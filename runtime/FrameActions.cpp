@@ -2,6 +2,7 @@
 #include "FrameActions.h"
 
 #include "Config.h"
+#include "EchoText.h"
 
 #include <map>
 #include <vector>
@@ -47,8 +48,8 @@ std::optional<ActionChainFault> findActionChainFault(const Symbol& s) {
             if (auto seen = onPath.find(f); seen != onPath.end()) {
                 std::vector<int> loop(path.begin() + static_cast<std::ptrdiff_t>(seen->second),
                                       path.end());
-                return ActionChainFault{f, "the frame actions of symbol \"" + s.name +
-                                               "\" go round in a loop (" + loopText(loop) +
+                return ActionChainFault{f, "the frame actions of symbol " + inQuotes(s.name) +
+                                               " go round in a loop (" + loopText(loop) +
                                                "): entering one of these frames would never end"};
             }
             onPath[f] = path.size();
@@ -61,7 +62,7 @@ std::optional<ActionChainFault> findActionChainFault(const Symbol& s) {
         // Named at the frame the chain starts from, whose entry goes deepest.
         if (length > config::maxActionChain)
             return ActionChainFault{
-                start, "the frame actions of symbol \"" + s.name + "\" lead from frame " +
+                start, "the frame actions of symbol " + inQuotes(s.name) + " lead from frame " +
                            std::to_string(start) + " through more than " +
                            std::to_string(config::maxActionChain) + " frames at once"};
     }

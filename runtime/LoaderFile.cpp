@@ -1,6 +1,7 @@
 // Loader::load by path: finds the scene file under the assets folder and reads it.
 #include "Loader.h"
 
+#include "EchoText.h"
 #include "Runtime.h"
 #include "SceneLoader.h"
 
@@ -21,7 +22,7 @@ void Loader::load(const std::string& path) {
         load(loadScene(file, runtime.assetsDir()));
     } catch (const std::exception& e) {
         // Never completes: the app goes on without the scene.
-        runtime.debug("load " + path + " failed: " + e.what());
+        runtime.debug("load " + echo(path, echoPathLimit) + " failed: " + e.what());
     }
 }
 

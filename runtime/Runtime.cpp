@@ -1,6 +1,7 @@
 // The runtime's life, its services (random numbers, debug lines, trace, exit) and its start.
 #include "Runtime.h"
 
+#include "EchoText.h"
 #include "RuntimeState.h"
 #include "TimelineState.h"
 
@@ -141,8 +142,12 @@ double Runtime::random() {
 }
 
 void Runtime::debug(std::string_view line) {
-    if (options_.debug && options_.trace)
+    if (!options_.debug || !options_.trace)
+        return;
+    if (isOneLine(line))
         options_.trace->debugLine(nowMs(), line);
+    else
+        options_.trace->debugLine(nowMs(), oneLine(line));
 }
 
 void Runtime::exitApp() {
@@ -165,7 +170,8 @@ std::shared_ptr<Clip> Runtime::createClip(const std::string& symbolName) {
     for (auto it = impl_->loadedScenes.rbegin(); it != impl_->loadedScenes.rend(); ++it)
         if (auto c = try_(*it))
             return c;
-    throw std::runtime_error("createClip: no symbol \"" + symbolName + "\" in the loaded scenes");
+    throw std::runtime_error("createClip: no symbol " + inQuotes(symbolName) +
+                             " in the loaded scenes");
 }
 
 std::filesystem::path Runtime::resolveAsset(const std::string& relativePath) const {
@@ -173,9 +179,15 @@ std::filesystem::path Runtime::resolveAsset(const std::string& relativePath) con
     return p.is_absolute() ? p : options_.assetsDir / p;
 }
 
+// Every trace line passes here: whatever text a field holds (a name, a label, a sound's path
+// from code), the line stays one line, and a line that needs no escape is handed on as it is.
 void Runtime::trace(std::string_view line) {
-    if (options_.trace)
+    if (!options_.trace)
+        return;
+    if (isOneLine(line))
         options_.trace->traceLine(nowMs(), line);
+    else
+        options_.trace->traceLine(nowMs(), oneLine(line));
 }
 
 } // namespace rt

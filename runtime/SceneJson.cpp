@@ -4,6 +4,7 @@
 
 #include "SceneLoader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -160,6 +161,34 @@ std::string withoutPrefix(const std::string& message) {
     return colon == std::string::npos ? message : message.substr(colon + 2);
 }
 
+// The reader's message quotes the token it stopped in ("...; last read: 'TOKEN'[; expected
+// WHAT]") whole and with its bytes as they are: shown escaped and cut like any outside text.
+// The token may hold "'; expected " itself: only a tail that names one of the reader's own
+// token kinds is taken for the reader's.
+std::string shownSyntaxError(const std::string& message) {
+    std::string text = withoutPrefix(message);
+    const std::string opening = "; last read: '";
+    const std::size_t from = text.find(opening);
+    if (from == std::string::npos)
+        return text;
+    const std::size_t start = from + opening.size();
+    std::size_t end = text.size() - (text.back() == '\'' ? 1 : 0);
+    for (const char* kind :
+         {"true literal", "false literal", "null literal", "string literal", "number literal",
+          "'['", "'{'", "']'", "'}'", "':'", "','", "<parse error>", "end of input",
+          "'[', '{', or a literal", "<uninitialized>"}) {
+        const std::string tail = std::string("'; expected ") + kind;
+        if (text.size() >= start + tail.size() &&
+            text.compare(text.size() - tail.size(), tail.size(), tail) == 0) {
+            end = text.size() - tail.size();
+            break;
+        }
+    }
+    end = std::max(start, end);
+    return text.substr(0, start) + echo(std::string_view(text).substr(start, end - start)) +
+           text.substr(end);
+}
+
 void walk(const Json& value, const std::vector<int>& lines, std::size_t& next,
           std::unordered_map<const Json*, int>& out) {
     out[&value] = next < lines.size() ? lines[next] : 0;
@@ -192,7 +221,7 @@ Document::Document(const std::string& text, std::string fileName) : file_(std::m
         }
         throw SceneError(file_, line,
                          "bad JSON at column " + std::to_string(column) + ": " +
-                             withoutPrefix(recorder.errorMessage));
+                             shownSyntaxError(recorder.errorMessage));
     }
     if (!recorder.failure.empty())
         throw SceneError(file_, recorder.failureLine, recorder.failure);
@@ -231,10 +260,6 @@ std::string typeName(const Json& value) {
     default:
         return "binary data";
     }
-}
-
-std::string inQuotes(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
 }
 
 int wholeNumber(const Document& doc, const Json& value, const std::string& name, int min, int max) {

@@ -2,6 +2,8 @@
 // every error of a scene file can name its file and line.
 #pragma once
 
+#include "EchoText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <initializer_list>
@@ -67,6 +69,7 @@ private:
 
 // Checks of single values that other readers share.
 int wholeNumber(const Document& doc, const Json& value, const std::string& name, int min, int max);
-std::string inQuotes(std::string_view text);
+// Outside text in a message: escaped and cut (rt::inQuotes).
+using rt::inQuotes;
 
 } // namespace rt::scenejson

@@ -5,6 +5,7 @@
 #include "BoundedFile.h"
 #include "ClassRegistry.h"
 #include "Config.h"
+#include "EchoText.h"
 #include "FrameActions.h"
 #include "InstanceName.h"
 #include "SceneJson.h"
@@ -30,7 +31,8 @@ using scenejson::wholeNumber;
 namespace {
 
 std::string placeText(const std::string& file, int line) {
-    return line > 0 ? file + ":" + std::to_string(line) : file;
+    return line > 0 ? echo(file, echoPathLimit) + ":" + std::to_string(line)
+                    : echo(file, echoPathLimit);
 }
 
 std::string errorText(const std::string& file, int line, const std::string& what) {
@@ -141,20 +143,22 @@ public:
             for (const auto& open : open_)
                 if (open.id == id)
                     throw SceneError(top.name, item.line,
-                                     "the include " + inQuotes(*item.written) +
-                                         " includes itself (through " + file.string() + ")");
+                                     "the include " + inQuotes(*item.written, echoPathLimit) +
+                                         " includes itself (through " +
+                                         echo(file.string(), echoPathLimit) + ")");
             if (seen_.count(id))
                 continue; // already read through another include: its names are in
             if (open_.size() > static_cast<std::size_t>(config::maxIncludeDepth))
                 throw SceneError(top.name, item.line,
-                                 "the include " + inQuotes(*item.written) +
+                                 "the include " + inQuotes(*item.written, echoPathLimit) +
                                      " nests includes more than " +
                                      std::to_string(config::maxIncludeDepth) + " deep");
             std::string why;
             auto included = readSceneFile(file, why);
             if (!included)
                 throw SceneError(top.name, item.line,
-                                 "cannot read the included file " + file.string() + ": " + why);
+                                 "cannot read the included file " +
+                                     echo(file.string(), echoPathLimit) + ": " + why);
             // `top` and `item` are not used past here: the push may move them.
             open_.push_back(readFile(*included, file.string(), file.parent_path(), id, false));
         }
@@ -228,7 +232,7 @@ private:
             fail("an include is empty: it must name a file");
         fs::path path(written);
         if (path.has_root_name() || path.has_root_directory())
-            fail("the include " + inQuotes(written) +
+            fail("the include " + inQuotes(written, echoPathLimit) +
                  " is an absolute path: a scene file names files relative to itself");
         fs::path file = (from.dir / path).lexically_normal();
         if (!root_.empty()) {
@@ -236,8 +240,8 @@ private:
             fs::path root = fs::absolute(root_, ec).lexically_normal();
             fs::path rel = fs::absolute(file, ec).lexically_normal().lexically_relative(root);
             if (ec || rel.empty() || *rel.begin() == "..")
-                fail("the include " + inQuotes(written) + " leaves the assets folder " +
-                     root_.string());
+                fail("the include " + inQuotes(written, echoPathLimit) +
+                     " leaves the assets folder " + echo(root_.string(), echoPathLimit));
         }
         return file;
     }
@@ -347,6 +351,9 @@ private:
         for (const auto& member : labels.items()) {
             if (member.key().empty())
                 doc.fail(member.value(), "a label needs a name");
+            if (std::string why = labelFault(member.key()); !why.empty())
+                doc.fail(member.value(), "the label " + inQuotes(member.key()) +
+                                             " cannot be told apart in the trace: " + why);
             int f = wholeNumber(doc, member.value(), "the frame of label " + inQuotes(member.key()),
                                 1, s.frameCount);
             if (auto [it, added] = byFrame.emplace(f, member.key()); !added)
@@ -548,7 +555,7 @@ std::string substitute(const std::string& text, const TemplateUse& use) {
         auto it = use.with.find(param);
         if (it == use.with.end())
             throw SceneError(use.place.file, use.place.line,
-                             "template " + inQuotes(use.name) + " uses ${" + param +
+                             "template " + inQuotes(use.name) + " uses ${" + echo(param) +
                                  "} but this use gives no " + inQuotes(param) + " in \"with\"");
         out += text.substr(at, open - at) + it->second;
         at = close + 1;

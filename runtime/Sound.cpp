@@ -1,4 +1,5 @@
 // Sounds and their playbacks: ids, trace lines, ends on the clock or from the backend, stops.
+#include "EchoText.h"
 #include "RuntimeState.h"
 
 #include <algorithm>
@@ -86,7 +87,8 @@ public:
         sound->path_ = path;
         sound->handle_ = runtime.audio().load(runtime.resolveAsset(path).string());
         if (sound->handle_ < 0)
-            runtime.debug("sound file cannot be read: " + runtime.resolveAsset(path).string());
+            runtime.debug("sound file cannot be read: " +
+                          echo(runtime.resolveAsset(path).string(), echoPathLimit));
         return sound;
     }
 

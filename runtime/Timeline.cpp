@@ -2,6 +2,7 @@
 #include "TimelineState.h"
 
 #include "ClassRegistry.h"
+#include "EchoText.h"
 #include "Runtime.h"
 #include "RuntimeState.h"
 #include "TimelineIndex.h"
@@ -15,8 +16,8 @@ namespace {
 
 std::string describe(const Clip& clip) {
     std::string path = clip.path();
-    return "clip \"" + (path.empty() ? std::string("(unnamed)") : path) + "\" (symbol \"" +
-           clip.symbolName() + "\")";
+    return "clip " + inQuotes(path.empty() ? std::string("(unnamed)") : path, echoPathLimit) +
+           " (symbol " + inQuotes(clip.symbolName()) + ")";
 }
 
 } // namespace
@@ -25,19 +26,22 @@ std::shared_ptr<Clip> TimelineBuilder::create(const std::shared_ptr<const SceneD
                                               const std::string& symbolName) {
     auto found = scene->symbols.find(symbolName);
     if (found == scene->symbols.end() || !found->second)
-        throw std::runtime_error(scene->file + ": no symbol \"" + symbolName + "\"");
+        throw std::runtime_error(echo(scene->file, echoPathLimit) + ": no symbol " +
+                                 inQuotes(symbolName));
     const auto& symbol = found->second;
     std::shared_ptr<Clip> clip;
     if (!symbol->className.empty()) {
         auto& registry = ClassRegistry::instance();
         if (!registry.has(symbol->className))
-            throw std::runtime_error(scene->file + ": symbol \"" + symbolName +
-                                     "\" is bound to the class \"" + symbol->className +
-                                     "\", which the app did not register");
+            throw std::runtime_error(echo(scene->file, echoPathLimit) + ": symbol " +
+                                     inQuotes(symbolName) + " is bound to the class " +
+                                     inQuotes(symbol->className) +
+                                     ", which the app did not register");
         clip = registry.create(symbol->className);
         if (!clip)
-            throw std::runtime_error(scene->file + ": the class \"" + symbol->className +
-                                     "\" of symbol \"" + symbolName + "\" made no clip");
+            throw std::runtime_error(echo(scene->file, echoPathLimit) + ": the class " +
+                                     inQuotes(symbol->className) + " of symbol " +
+                                     inQuotes(symbolName) + " made no clip");
     } else {
         clip = std::make_shared<Clip>();
     }
@@ -82,7 +86,7 @@ void TimelineBuilder::checkFrame(const Clip& clip, int frame) {
 int TimelineBuilder::frameOf(const Clip& clip, std::string_view label) {
     auto it = clip.symbol().labels.find(std::string(label));
     if (it == clip.symbol().labels.end())
-        throw std::runtime_error(describe(clip) + " has no label \"" + std::string(label) + "\"");
+        throw std::runtime_error(describe(clip) + " has no label " + inQuotes(label));
     return it->second;
 }
 

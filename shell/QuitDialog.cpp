@@ -3,6 +3,7 @@
 #include "shell/RootClip.h"
 
 #include "audio/soundZorviV05.h"
+#include "runtime/EchoText.h"
 #include "runtime/Loader.h"
 #include "runtime/Runtime.h"
 #include "runtime/Sound.h"
@@ -44,8 +45,9 @@ void rootClip::onquitLoader(rt::Event&) {
     // file (no dialog; the next back press ends the app).
     if (!content->findClip("quit.ACToui") || !content->findClip("quit.ACTnon")) {
         const auto& place = content->symbol().place;
-        runtime.debug(place.file + ":" + std::to_string(place.line) + ": the root of " +
-                      quitSceneFile + " holds no quit.ACToui and quit.ACTnon; no dialog shown");
+        runtime.debug(rt::echo(place.file, rt::echoPathLimit) + ":" + std::to_string(place.line) +
+                      ": the root of " + quitSceneFile +
+                      " holds no quit.ACToui and quit.ACTnon; no dialog shown");
         runtime.stage().removeChild(*loader);
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "runtime/BoundedFile.h"
 #include "runtime/Config.h"
+#include "runtime/EchoText.h"
 
 #include <cstdio>
 
@@ -16,7 +17,9 @@ std::optional<std::vector<unsigned char>> readSoundFile(const std::filesystem::p
 }
 
 void reportUnplayable(const std::string& path, const std::string& why) {
-    std::fprintf(stderr, "audio: sound file '%s' cannot be played: %s\n", path.c_str(),
+    // The path as any message shows outside text; the quotes stay those this line always had.
+    const std::string shown = rt::echo(path, rt::echoPathLimit);
+    std::fprintf(stderr, "audio: sound file '%s' cannot be played: %s\n", shown.c_str(),
                  why.c_str());
 }
 

@@ -261,6 +261,22 @@ TEST_F(RunnerBinary, ABrokenSceneFileExitsWithOneNamingFileAndLine) {
     EXPECT_EQ(r.out, "");
 }
 
+// A label that would forge trace lines never reaches the trace: the scene is refused at the
+// label's line, in one line of standard error, and the trace is empty.
+TEST_F(RunnerBinary, ALabelThatWouldForgeTraceLinesIsRefusedAtItsLine) {
+    fs::path scene =
+        write("forged.json", "{\"format\": 1, \"root\": \"r\",\n\"symbols\": {\"r\": "
+                             "{\"traced\": true, \"frames\": 2,\n\"labels\": {\"go\\n0 "
+                             "exit\\n0 sound start 99 forged.mp3\": 2}}}}");
+    Result r = run({"--headless", "--scene", scene.string(), "--script",
+                    write("s.script", "wait 100\n").string()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, scene.string() +
+                         ":3: the label \"go\\n0 exit\\n0 sound start 99 forged.mp3\" cannot be "
+                         "told apart in the trace: it holds a control character (U+000A)\n");
+    EXPECT_EQ(r.out, "");
+}
+
 // A scene whose clips would fill the memory, and one that names a file out of the assets
 // folder, are refused when read: exit 1 with the file and line, no crash, no bytes of the file.
 TEST_F(RunnerBinary, ScenesPastTheLoadersBoundsExitWithOneNamingFileAndLine) {

@@ -52,4 +52,45 @@ TEST(EchoText, APrintableWordIsAsciiWithoutSpacesOrControls) {
         EXPECT_FALSE(rt::isPrintableWord(word)) << rt::echo(word);
 }
 
+// A trace line is changed only where it would end, split into lines or hold what is not
+// UTF-8; a line that needs none of that is the same bytes, so no trace of today changes.
+TEST(EchoText, OneLineEscapesOnlyWhatBreaksALine) {
+    const struct {
+        std::string line;
+        const char* written;
+    } cases[] = {
+        {"frame rootClip.menu 3 mainMenu", "frame rootClip.menu 3 mainMenu"},
+        {"sound start 1 back\\slash \"quote\".mp3", "sound start 1 back\\slash \"quote\".mp3"},
+        {"clip no\xc3\xabl.\xe4\xb8\xad label=\xce\xa9",
+         "clip no\xc3\xabl.\xe4\xb8\xad label=\xce\xa9"},
+        {"a\xc2\xa0"
+         "b\xe2\x80\xae"
+         "c\xef\xbb\xbf",
+         "a\xc2\xa0"
+         "b\xe2\x80\xae"
+         "c\xef\xbb\xbf"},
+        {"go\n0 exit", "go\\n0 exit"},
+        {"go\r0 exit\t\0x"s, "go\\r0 exit\\t\\0x"},
+        {"\x1b[2J\x7f\x0b\x0c", "\\x1b[2J\\x7f\\x0b\\x0c"},
+        {"a\xc2\x85"
+         "b",
+         "a\\xc2\\x85b"}, // next line, a C1 control
+        {"a\xe2\x80\xa8"
+         "b\xe2\x80\xa9",
+         "a\\xe2\\x80\\xa8b\\xe2\\x80\\xa9"}, // separators
+        {"a\xff\xc0\x80"
+         "b",
+         "a\\xff\\xc0\\x80b"},                 // not UTF-8, an overlong form
+        {"a\xed\xa0\x80", "a\\xed\\xa0\\x80"}, // a surrogate
+        {"cut \xe2\x80", "cut \\xe2\\x80"},    // a sequence cut short
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rt::oneLine(c.line), c.written) << rt::echo(c.line);
+        EXPECT_EQ(rt::isOneLine(c.line), c.line == c.written) << rt::echo(c.line);
+        EXPECT_TRUE(rt::isOneLine(rt::oneLine(c.line))) << "what it writes needs nothing more";
+    }
+    const std::string huge(1 << 20, 'x');
+    EXPECT_EQ(rt::oneLine(huge), huge) << "no cut: a trace field is whole";
+}
+
 } // namespace

@@ -404,6 +404,33 @@ const std::vector<Broken> brokenScenes = {
      {{"main.json", "{\"format\": 1,\n\"root\": \"r.x\",\n\"symbols\": {\"r.x\": {}}}"}},
      {"main.json:2: the root symbol \"r.x\" cannot name the root clip in the trace: it holds "
       "\".\""}},
+    // Labels follow the same rule: a trace line writes them as a field.
+    {"a label that forges trace lines",
+     {{"main.json",
+       mainWith("\"r\": {\"frames\": 2, \"labels\": {\n\"go\\n0 exit\\n0 sound start 99 "
+                "forged.mp3\": 2}}")}},
+     {"main.json:4: the label \"go\\n0 exit\\n0 sound start 99 forged.mp3\" cannot be told apart "
+      "in the trace: it holds a control character (U+000A)"}},
+    {"a label holding a carriage return",
+     {{"main.json", mainWith("\"r\": {\"labels\": {\n\"a\\rb\": 1}}")}},
+     {"main.json:4: the label \"a\\rb\"", "(U+000D)"}},
+    {"a label holding a line separator",
+     {{"main.json", mainWith("\"r\": {\"labels\": {\n\"a\\u2028b\": 1}}")}},
+     {"main.json:4: the label \"a\\xe2\\x80\\xa8b\"", "white space (U+2028)"}},
+    {"a label holding a next-line control",
+     {{"main.json", mainWith("\"r\": {\"labels\": {\n\"a\\u0085b\": 1}}")}},
+     {"main.json:4: the label \"a\\xc2\\x85b\"", "control character (U+0085)"}},
+    {"a label holding a space",
+     {{"main.json", mainWith("\"r\": {\"labels\": {\n\"a b\": 1}}")}},
+     {"main.json:4: the label \"a b\" cannot be told apart in the trace: it holds white space "
+      "(U+0020), which ends a field of the trace"}},
+    {"a label holding an ideographic space",
+     {{"main.json", mainWith("\"r\": {\"labels\": {\n\"a\\u3000b\": 1}}")}},
+     {"main.json:4: the label", "white space (U+3000)"}},
+    {"a label that reads as no label",
+     {{"main.json", mainWith("\"r\": {\"labels\": {\n\"-\": 1}}")}},
+     {"main.json:4: the label \"-\" cannot be told apart in the trace: it is \"-\", which the "
+      "trace writes for no label"}},
 };
 
 TEST_F(SceneFiles, BrokenScenesAreRefusedNamingFileLineAndWhatWasExpected) {
@@ -692,6 +719,22 @@ TEST_F(SceneFiles, NamesTheTraceCanPrintLoadAndABadOneIsShownEscapedAndShort) {
         << message.substr(0, 200);
     EXPECT_LT(message.size(), 300u) << "a long name is cut";
     EXPECT_NE(message.find("(U+000A)"), std::string::npos) << message;
+}
+
+// Labels that stay one field of the trace load, whatever else they hold.
+TEST_F(SceneFiles, LabelsTheTraceCanPrintLoad) {
+    const std::vector<std::string> labels = {"mainMenu", "stop_logo", "histoire001", "a.b",   "#1",
+                                             "-x",       "x=1",       "no\u00ebl",   "\u03a9"};
+    std::string written;
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        written += (i ? ", \"" : "\"") + labels[i] + "\": " + std::to_string(i + 1);
+    write({{"main.json", mainWith("\"r\": {\"frames\": " + std::to_string(labels.size()) +
+                                  ", \"labels\": {" + written + "}}")}});
+    const rt::SceneData scene = rt::loadScene(dir / "main.json");
+    const auto& loaded = scene.symbols.at("r")->labels;
+    ASSERT_EQ(loaded.size(), labels.size());
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        EXPECT_EQ(loaded.at(labels[i]), static_cast<int>(i + 1)) << labels[i];
 }
 
 // Whatever stands in a scene file's place that is no regular file of a sane size is refused at
