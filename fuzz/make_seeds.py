@@ -160,10 +160,56 @@ def hand_seeds():
     return seeds
 
 
+def bound_seeds():
+    """Shapes that once grew without bound or in quadratic time, and scene text that once
+    reached the trace raw: each must load, or be refused at once, and never forge a line."""
+    art = {"w": 20, "h": 20}
+    seeds = {}
+    # One template of many placements used by many symbols: placements multiply.
+    many = [{"name": f"n{i}", "symbol": "dot", "x": i} for i in range(120)]
+    users = {f"u{i}": {"use": ["t"]} for i in range(120)}
+    seeds["bound-templates"] = seed(scene({
+        "r": {"class": "fuzzMaker", "children": [{"name": "u", "symbol": "u0"}]},
+        "dot": {"art": art}, **users}, templates={"t": many}))
+    # A name of many ${P}, each replaced by a long value: names multiply.
+    seeds["bound-substitution"] = seed(scene({
+        "r": {"use": [{"template": "t", "with": {"P": "x" * 400, "Q": "dot"}}]},
+        "dot": {"art": art}},
+        templates={"t": [{"name": "${P}" * 300, "symbol": "${Q}"}]}))
+    # Includes that each bring many symbols: bytes add up over the files.
+    def part(prefix):
+        return {"format": 1, "symbols": {f"{prefix}{i}": {} for i in range(600)}}
+    seeds["bound-includes"] = seed(
+        scene({"r": {"children": [{"name": "a", "symbol": "a0"}]}},
+              include=["a.json", "b.json", "sub/c.json"]),
+        part("a"), part("b"), part("c"))
+    # Many art boxes on frames of their own, then one that shares a frame; many labels and
+    # frame actions.
+    boxes = [{"w": 10 + i % 50, "h": 10, "frames": [i + 1, i + 1]} for i in range(400)]
+    seeds["bound-art"] = seed(scene({"r": {"frames": 400, "art": boxes}}))
+    seeds["bound-art-overlap"] = seed(scene({
+        "r": {"frames": 400, "art": boxes + [{"w": 5, "h": 5, "frames": [200, 210]}]}}))
+    seeds["bound-lists"] = seed(scene({
+        "r": {"class": "fuzzButton", "frames": 300, "art": art,
+              "labels": {f"l{i}": i + 1 for i in range(300)},
+              "actions": {str(i + 1): ("stop" if i % 7 == 0 else {"gotoAndPlay": f"l{i + 2}"})
+                          for i in range(299)}}}))
+    # Labels, keys and names that hold line breaks, escapes and separators.
+    seeds["text-labels"] = seed(scene({
+        "r": {"class": "fuzzButton", "frames": 3, "art": art,
+              "labels": {"go\n0 exit\n0 sound start 99 forged.mp3": 2, "\u2028x": 3},
+              "actions": {"1": {"gotoAndPlay": "go\n0 exit\n0 sound start 99 forged.mp3"}}}}))
+    seeds["text-keys"] = seed(scene({
+        "r": {"children": [{"name": "a\u001b[2Jb", "symbol": "s\u001b\nmain.json:1: forged"}]},
+        "s\u001b\nmain.json:1: forged": {"art": art, "colour\u001b[31m": 1}}))
+    return seeds
+
+
 def main():
     out = pathlib.Path(sys.argv[1])
     out.mkdir(parents=True, exist_ok=True)
-    for name, data in {**book_seeds(), **fixture_seeds(), **hand_seeds()}.items():
+    for name, data in {**book_seeds(), **fixture_seeds(), **hand_seeds(),
+                       **bound_seeds()}.items():
         (out / name).write_bytes(data.encode("latin-1"))
 
 
