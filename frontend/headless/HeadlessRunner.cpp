@@ -9,7 +9,6 @@
 #include "runtime/Runtime.h"
 #include "runtime/SceneLoader.h"
 
-#include <fstream>
 #include <memory>
 
 namespace headless {
@@ -17,15 +16,10 @@ namespace headless {
 namespace {
 
 // The script of the options; none means an empty script (the start-up alone).
-Script readScript(const frontend::Options& options, std::istream& in) {
+Script scriptOf(const frontend::Options& options, std::istream& in) {
     if (!options.script)
         return Script{"", {}};
-    if (*options.script == "-")
-        return parseScript(in, "stdin");
-    std::ifstream file(*options.script);
-    if (!file)
-        throw ScriptError(*options.script, 0, "cannot read the script");
-    return parseScript(file, *options.script);
+    return readScript(*options.script, in, "stdin");
 }
 
 } // namespace
@@ -34,7 +28,7 @@ int runHeadless(const frontend::Options& options, const std::filesystem::path& s
                 RunStreams streams) {
     Script script;
     try {
-        script = readScript(options, streams.in);
+        script = scriptOf(options, streams.in);
     } catch (const ScriptError& e) {
         streams.err << "error: " << e.what() << '\n';
         return exitBadInput;

@@ -10,7 +10,6 @@
 #endif
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <optional>
 
@@ -34,12 +33,7 @@ constexpr int exitBadInput = 2;  // a bad script line
 std::optional<headless::Script> readScript(const Options& options) {
     if (!options.script)
         return std::nullopt;
-    if (*options.script == "-")
-        return headless::parseScript(std::cin, "-");
-    std::ifstream file(*options.script);
-    if (!file)
-        throw headless::ScriptError(*options.script, 0, "cannot read the script");
-    return headless::parseScript(file, *options.script);
+    return headless::readScript(*options.script, std::cin, "-");
 }
 
 } // namespace
