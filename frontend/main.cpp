@@ -2,6 +2,7 @@
 #include "frontend/Options.h"
 #include "frontend/headless/DemoClasses.h"
 #include "frontend/headless/HeadlessRunner.h"
+#include "runtime/FilesRead.h"
 
 #ifdef PB_HAVE_APP
 #include "app/PictureBook.h"
@@ -30,6 +31,17 @@ void releaseApp() {
 #endif
 }
 
+// The app's scenes that a run reads only when they are asked for are inputs from the start: a
+// trace file opened before must not empty them.
+void noteLaterInputs(const frontend::Options& options) {
+#ifdef PB_HAVE_APP
+    for (const std::string& scene : app::laterScenes())
+        rt::noteFileToRead(options.assetsDir / scene);
+#else
+    (void)options;
+#endif
+}
+
 std::filesystem::path sceneOf(const frontend::Options& options) {
     if (options.scene)
         return *options.scene;
@@ -51,6 +63,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     prepareApp();
+    noteLaterInputs(*options);
     int code = headless::exitCannotRun;
     if (options->headless) {
         code = headless::runHeadless(*options, sceneOf(*options));

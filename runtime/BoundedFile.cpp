@@ -64,8 +64,7 @@ std::optional<Bytes> readBoundedFile(const std::filesystem::path& path, std::uin
     if (auto reason = notRegular(info))
         return fail(*reason);
     // Noted before it is read: no output of the run may replace it from now on.
-    noteFileRead({static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)},
-                 path);
+    noteFileRead(identityOf(info), path);
     if (info.st_size <= 0)
         return fail("the file is empty");
     const auto size = static_cast<std::uint64_t>(info.st_size);

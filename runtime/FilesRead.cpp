@@ -4,6 +4,7 @@
 
 #include <map>
 #include <mutex>
+#include <sys/stat.h>
 
 namespace rt {
 
@@ -14,16 +15,34 @@ std::mutex& guard() {
     return m;
 }
 
-std::map<FileIdentity, std::filesystem::path>& filesRead() {
-    static std::map<FileIdentity, std::filesystem::path> files;
+struct Read {
+    std::filesystem::path path;
+    std::string shownAs;
+};
+
+std::map<FileIdentity, Read>& filesRead() {
+    static std::map<FileIdentity, Read> files;
     return files;
 }
 
 } // namespace
 
-void noteFileRead(const FileIdentity& identity, const std::filesystem::path& path) {
+FileIdentity identityOf(const struct stat& info) {
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
+void noteFileRead(const FileIdentity& identity, const std::filesystem::path& path,
+                  const std::string& shownAs) {
     const std::lock_guard lock(guard());
-    filesRead().emplace(identity, path);
+    filesRead().emplace(identity, Read{path, shownAs});
+}
+
+bool noteFileToRead(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    noteFileRead(identityOf(info), path);
+    return true;
 }
 
 std::optional<std::filesystem::path> fileReadAs(const FileIdentity& identity) {
@@ -31,7 +50,12 @@ std::optional<std::filesystem::path> fileReadAs(const FileIdentity& identity) {
     auto it = filesRead().find(identity);
     if (it == filesRead().end())
         return std::nullopt;
-    return it->second;
+    struct stat info {};
+    if (::stat(it->second.path.c_str(), &info) != 0 || identityOf(info) != identity) {
+        filesRead().erase(it);
+        return std::nullopt;
+    }
+    return it->second.shownAs.empty() ? it->second.path : std::filesystem::path(it->second.shownAs);
 }
 
 void forgetFilesRead() {

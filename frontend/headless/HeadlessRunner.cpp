@@ -36,13 +36,8 @@ int runHeadless(const frontend::Options& options, const std::filesystem::path& s
 
     StreamTrace trace(streams.out, options.debug ? &streams.err : nullptr);
     frontend::TraceFile traceFile;
-    if (options.traceFile) {
-        if (std::string error = traceFile.open(*options.traceFile); !error.empty()) {
-            streams.err << "picturebook: " << error << '\n';
-            return exitCannotRun;
-        }
-        trace.sendTo(traceFile);
-    }
+    if (options.traceFile)
+        trace.hold();
     HeadlessAudio audio(options.soundMs);
     rt::RuntimeOptions ro;
     ro.assetsDir = options.assetsDir;
@@ -61,6 +56,14 @@ int runHeadless(const frontend::Options& options, const std::filesystem::path& s
         } catch (const rt::SceneError& e) {
             error = e.what();
             code = exitCannotRun;
+        }
+        // Opened once the scene and its includes are read: it may be none of them.
+        if (code == exitOk && options.traceFile) {
+            if (std::string failure = traceFile.open(*options.traceFile); !failure.empty()) {
+                streams.err << "picturebook: " << failure << '\n';
+                return exitCannotRun;
+            }
+            trace.sendTo(traceFile);
         }
         if (code == exitOk) {
             VirtualClock clock;

@@ -76,9 +76,15 @@ inline constexpr std::size_t maxScriptLineBytes = 64 * 1024;
 // the script cannot be read.
 using ReadScriptBytes = std::function<std::size_t(char* to, std::size_t size)>;
 
+struct ScriptCaps {
+    std::size_t bytes = maxScriptBytes;
+    std::size_t lineBytes = maxScriptLineBytes;
+};
+
 // Throws ScriptError at the first bad line, or when the script crosses a cap.
-Script parseScript(const ReadScriptBytes& read, const std::string& fileName);
+Script parseScript(const ReadScriptBytes& read, const std::string& fileName, ScriptCaps caps = {});
 Script parseScript(std::istream& in, const std::string& fileName);
+// A script already held whole in memory (tests, benchmarks): no cap applies.
 Script parseScriptText(const std::string& text, const std::string& fileName);
 
 // The script of a run: the file `file`, or `in` for "-" (named `stdinName` in messages). A

@@ -14,12 +14,10 @@ namespace headless {
 
 namespace {
 
-void noteIfRegular(int fd, const std::string& name) {
+void noteIfRegular(int fd, const std::string& path, const std::string& shownAs = "") {
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
-        rt::noteFileRead(
-            {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)},
-            name);
+        rt::noteFileRead(rt::identityOf(info), path, shownAs);
 }
 
 struct Descriptor {
@@ -35,7 +33,7 @@ struct Descriptor {
 Script readScript(const std::string& file, std::istream& in, const std::string& stdinName) {
     if (file == "-") {
         if (&in == &std::cin)
-            noteIfRegular(STDIN_FILENO, stdinName);
+            noteIfRegular(STDIN_FILENO, "/dev/stdin", "standard input");
         return parseScript(in, stdinName);
     }
     // Opened as a shell's `<` opens it: a FIFO waits for the program that writes the script.

@@ -203,7 +203,7 @@ ScriptCommand parseLine(LineReader& r, int line) {
 
 } // namespace
 
-Script parseScript(const ReadScriptBytes& read, const std::string& fileName) {
+Script parseScript(const ReadScriptBytes& read, const std::string& fileName, ScriptCaps caps) {
     Script script;
     script.file = fileName;
     std::string text;
@@ -230,14 +230,14 @@ Script parseScript(const ReadScriptBytes& read, const std::string& fileName) {
         while (!rest.empty()) {
             const std::size_t end = rest.find('\n');
             const std::size_t piece = std::min(end, rest.size());
-            if (total + piece + (end != std::string_view::npos) > maxScriptBytes)
+            if (total + piece + (end != std::string_view::npos) > caps.bytes)
                 throw ScriptError(fileName, line,
                                   "the script is longer than the cap of " +
-                                      std::to_string(maxScriptBytes) + " bytes");
-            if (text.size() + piece > maxScriptLineBytes)
+                                      std::to_string(caps.bytes) + " bytes");
+            if (text.size() + piece > caps.lineBytes)
                 throw ScriptError(fileName, line,
                                   "the line is longer than the cap of " +
-                                      std::to_string(maxScriptLineBytes) + " bytes");
+                                      std::to_string(caps.lineBytes) + " bytes");
             text.append(rest.substr(0, piece));
             total += piece;
             if (end == std::string_view::npos)
@@ -264,8 +264,15 @@ Script parseScript(std::istream& in, const std::string& fileName) {
 }
 
 Script parseScriptText(const std::string& text, const std::string& fileName) {
-    std::istringstream in(text);
-    return parseScript(in, fileName);
+    std::string_view rest = text;
+    const auto read = [&rest](char* to, std::size_t size) {
+        const std::size_t n = std::min(size, rest.size());
+        rest.copy(to, n);
+        rest.remove_prefix(n);
+        return n;
+    };
+    const std::size_t none = std::numeric_limits<std::size_t>::max();
+    return parseScript(read, fileName, ScriptCaps{none, none});
 }
 
 } // namespace headless

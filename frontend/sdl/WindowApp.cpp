@@ -55,12 +55,8 @@ void WindowApp::open() {
         sdlFailure("cannot start SDL video");
     sdlStarted_ = true;
 
-    if (config_.options.traceFile) {
-        std::string error = traceFile_.open(*config_.options.traceFile);
-        if (!error.empty())
-            throw std::runtime_error(error);
-        trace_.sendTo(traceFile_);
-    }
+    if (config_.options.traceFile)
+        trace_.hold();
     openAccelerometer();
 
     if (config_.audio) {
@@ -84,6 +80,13 @@ void WindowApp::open() {
     ro.trace = &trace_;
     runtime_ = std::make_unique<rt::Runtime>(ro);
     runtime_->start(config_.sceneFile);
+    // Opened once the scene and its includes are read: it may be none of them.
+    if (config_.options.traceFile) {
+        std::string error = traceFile_.open(*config_.options.traceFile);
+        if (!error.empty())
+            throw std::runtime_error(error);
+        trace_.sendTo(traceFile_);
+    }
 
     const rt::Stage& stage = runtime_->stage();
     int w = static_cast<int>(std::lround(stage.stageWidth()));

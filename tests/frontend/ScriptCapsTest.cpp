@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sstream>
 
 namespace {
 
@@ -55,7 +56,8 @@ TEST(ScriptCaps, AScriptAtItsCapsIsReadAndOnePastThemIsRefusedAtTheLineThatCross
     };
     for (const auto& c : cases) {
         try {
-            headless::parseScriptText(c.text, "caps.script");
+            std::istringstream in(c.text);
+            headless::parseScript(in, "caps.script");
             EXPECT_EQ(c.line, 0) << c.what << " was accepted";
         } catch (const headless::ScriptError& e) {
             ASSERT_NE(c.line, 0) << c.what << ": " << e.what();
