@@ -1,5 +1,6 @@
 // The app binary: the headless runner with --headless, else the window.
 #include "frontend/Options.h"
+#include "frontend/common/Failure.h"
 #include "frontend/headless/DemoClasses.h"
 #include "frontend/headless/HeadlessRunner.h"
 #include "runtime/FilesRead.h"
@@ -11,6 +12,7 @@
 #include "frontend/sdl/Window.h"
 #endif
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -52,9 +54,7 @@ std::filesystem::path sceneOf(const frontend::Options& options) {
 #endif
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     auto options = frontend::parseOptions(argc, argv, PB_ASSETS_DIR);
     if (!options)
         return headless::exitBadInput;
@@ -77,4 +77,27 @@ int main(int argc, char** argv) {
     }
     releaseApp();
     return code;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    frontend::keepMemoryReserve();
+    // A file size limit makes a write fail (EFBIG), told as any failed write is, instead of
+    // ending the process unseen.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // Standard output whose reader has gone (`| head -1`) ends the run at once and quietly, as
+    // it ends command-line tools, whatever the parent left the signal at.
+    std::signal(SIGPIPE, SIG_DFL);
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        // The runners tell their own failures; this is what escaped them (the options, the app's
+        // set-up).
+        std::fprintf(stderr, "picturebook: the app failed: %s\n",
+                     frontend::describeFailure(e).c_str());
+    } catch (...) {
+        std::fprintf(stderr, "picturebook: the app failed: an unknown error\n");
+    }
+    return headless::exitCannotRun;
 }

@@ -6,6 +6,8 @@
 #include "ScriptRunner.h"
 #include "StreamTrace.h"
 
+#include "frontend/common/Failure.h"
+#include "runtime/EchoText.h"
 #include "runtime/Runtime.h"
 #include "runtime/SceneLoader.h"
 
@@ -22,6 +24,10 @@ Script scriptOf(const frontend::Options& options, std::istream& in) {
     return readScript(*options.script, in, "stdin");
 }
 
+std::string scriptName(const frontend::Options& options) {
+    return *options.script == "-" ? "stdin" : rt::echo(*options.script, rt::echoPathLimit);
+}
+
 } // namespace
 
 int runHeadless(const frontend::Options& options, const std::filesystem::path& sceneFile,
@@ -32,6 +38,10 @@ int runHeadless(const frontend::Options& options, const std::filesystem::path& s
     } catch (const ScriptError& e) {
         streams.err << "error: " << e.what() << '\n';
         return exitBadInput;
+    } catch (const std::exception& e) {
+        streams.err << "picturebook: cannot read the script " << scriptName(options) << ": "
+                    << frontend::describeFailure(e) << '\n';
+        return exitCannotRun;
     }
 
     StreamTrace trace(streams.out, options.debug ? &streams.err : nullptr);
@@ -56,6 +66,11 @@ int runHeadless(const frontend::Options& options, const std::filesystem::path& s
         } catch (const rt::SceneError& e) {
             error = e.what();
             code = exitCannotRun;
+        } catch (const std::exception& e) {
+            error = "picturebook: cannot load the scene " +
+                    rt::echo(sceneFile.string(), rt::echoPathLimit) + ": " +
+                    frontend::describeFailure(e);
+            code = exitCannotRun;
         }
         // Opened once the scene and its includes are read: it may be none of them.
         if (code == exitOk && options.traceFile) {
@@ -77,7 +92,7 @@ int runHeadless(const frontend::Options& options, const std::filesystem::path& s
     } catch (const TraceFailure&) {
         // told below, with any failure of the trace's output
     } catch (const std::exception& e) {
-        error = std::string("picturebook: the app failed: ") + e.what();
+        error = "picturebook: the app failed: " + frontend::describeFailure(e);
         code = exitCannotRun;
     }
     streams.out.flush();

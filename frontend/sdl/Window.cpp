@@ -2,7 +2,9 @@
 #include "Window.h"
 
 #include "WindowApp.h"
+#include "frontend/common/Failure.h"
 #include "frontend/headless/Script.h"
+#include "runtime/EchoText.h"
 #include "runtime/SceneLoader.h"
 
 #if __has_include("app/PictureBook.h")
@@ -11,6 +13,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <new>
 #include <optional>
 
 namespace frontend {
@@ -47,6 +50,11 @@ int runWindow(const Options& options, const std::filesystem::path& sceneFile) {
     } catch (const headless::ScriptError& e) {
         std::fprintf(stderr, "error: %s\n", e.what());
         return exitBadInput;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "picturebook: cannot read the script %s: %s\n",
+                     rt::echo(*options.script, rt::echoPathLimit).c_str(),
+                     describeFailure(e).c_str());
+        return exitCannotRun;
     }
     try {
         WindowApp app(std::move(config));
@@ -56,8 +64,12 @@ int runWindow(const Options& options, const std::filesystem::path& sceneFile) {
         return exitBadInput;
     } catch (const rt::SceneError& e) {
         std::fprintf(stderr, "%s\n", e.what());
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "picturebook: the app failed: out of memory\n");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "picturebook: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "picturebook: the app failed: an unknown error\n");
     }
     return exitCannotRun;
 }
