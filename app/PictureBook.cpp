@@ -2,12 +2,17 @@
 #include "app/PictureBook.h"
 
 #include "audio/soundZorviV05.h"
+#include "shell/RootClip.h"
 #include "shell/ShellClasses.h"
 
 #include "bonus/BonusClasses.h"
 #include "stories/StoryClasses.h"
 
 namespace app {
+
+std::vector<std::string> laterScenes() {
+    return {std::string(shell::quitSceneFile) + ".json"};
+}
 
 void registerClasses() {
     shell::registerClasses();

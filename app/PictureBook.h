@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -12,5 +13,8 @@ void registerClasses();
 void resetStatics();
 // The main scene file, relative to the assets folder.
 inline const std::string mainScene = "main.json";
+// The scene files a run reads later, when they are asked for (the quit dialog's), relative to
+// the assets folder: no output of the run may replace them before.
+std::vector<std::string> laterScenes();
 
 } // namespace app

@@ -2,6 +2,8 @@
 // device without end, and throws from inside a read with no reason a person can use.
 #include "BoundedFile.h"
 
+#include "FilesRead.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -61,6 +63,8 @@ std::optional<Bytes> readBoundedFile(const std::filesystem::path& path, std::uin
         return fail(std::strerror(errno));
     if (auto reason = notRegular(info))
         return fail(*reason);
+    // Noted before it is read: no output of the run may replace it from now on.
+    noteFileRead(identityOf(info), path);
     if (info.st_size <= 0)
         return fail("the file is empty");
     const auto size = static_cast<std::uint64_t>(info.st_size);

@@ -20,7 +20,8 @@ namespace rt {
 // - a file whose size is 0 is "the file is empty", without a read (files of /proc say 0);
 // - a size over `capBytes` is refused before reading; no more than its size and one byte are
 //   read, so a file that grows while it is read is refused instead of read on;
-// - a failed open or read says the system's reason ("No such file or directory").
+// - a failed open or read says the system's reason ("No such file or directory");
+// - a regular file that was opened is noted as read (runtime/FilesRead.h), whatever follows.
 // `Bytes` is std::string or std::vector<unsigned char>.
 template <class Bytes>
 std::optional<Bytes> readBoundedFile(const std::filesystem::path& path, std::uint64_t capBytes,

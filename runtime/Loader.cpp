@@ -3,6 +3,7 @@
 #include "TimelineState.h"
 
 #include <algorithm>
+#include <new>
 
 namespace rt {
 
@@ -29,6 +30,8 @@ void Runtime::Impl::completeLoads(Runtime& runtime) {
         std::shared_ptr<Clip> root;
         try {
             root = TimelineBuilder::create(load.scene, load.scene->rootSymbol);
+        } catch (const std::bad_alloc&) {
+            throw; // no fault of the file: the run cannot go on
         } catch (const std::exception& e) {
             runtime.debug(std::string("load failed: ") + e.what());
             continue;

@@ -6,6 +6,7 @@
 #include "SceneLoader.h"
 
 #include <filesystem>
+#include <new>
 
 namespace rt {
 
@@ -20,6 +21,8 @@ void Loader::load(const std::string& path) {
     }
     try {
         load(loadScene(file, runtime.assetsDir()));
+    } catch (const std::bad_alloc&) {
+        throw; // no fault of the file: the run cannot go on
     } catch (const std::exception& e) {
         // Never completes: the app goes on without the scene.
         runtime.debug("load " + echo(path, echoPathLimit) + " failed: " + e.what());

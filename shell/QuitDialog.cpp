@@ -11,10 +11,6 @@
 
 namespace shell {
 
-namespace {
-constexpr const char* quitSceneFile = "quit-30fps";
-}
-
 void rootClip::handleKeys(rt::KeyEvent& e) {
     if (e.key != rt::Key::Back)
         return;

@@ -16,6 +16,9 @@ class Loader;
 
 namespace shell {
 
+// The quit dialog's scene, loaded at the first back key (the loader adds ".json").
+inline constexpr const char* quitSceneFile = "quit-30fps";
+
 class rootClip : public rt::Clip {
 public:
     // Back-key state (true from a first back press until the dialog's no button).

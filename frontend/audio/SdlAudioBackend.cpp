@@ -9,8 +9,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 namespace audio {
@@ -108,13 +111,34 @@ SdlAudioBackend::~SdlAudioBackend() {
     }
 }
 
+// An exception must not leave the callback (SDL's thread would end the process): the failure is
+// kept, without allocating, and the device plays silence from then on; the app's thread is told
+// at its next poll.
 void SdlAudioBackend::fill(void* self, unsigned char* stream, int length) {
     auto* backend = static_cast<SdlAudioBackend*>(self);
-    const auto frames = static_cast<std::size_t>(length) / (channels * sizeof(float));
-    const std::size_t voices = backend->mixer_.playing();
-    backend->mixer_.mix(reinterpret_cast<float*>(stream), frames);
-    if (backend->options_.afterMix)
-        backend->options_.afterMix(backend->options_.afterMixContext, frames, voices);
+    if (backend->failure_[0] != '\0') {
+        std::memset(stream, 0, static_cast<std::size_t>(length));
+        return;
+    }
+    try {
+        const auto frames = static_cast<std::size_t>(length) / (channels * sizeof(float));
+        const std::size_t voices = backend->mixer_.playing();
+        backend->mixer_.mix(reinterpret_cast<float*>(stream), frames);
+        if (backend->options_.afterMix)
+            backend->options_.afterMix(backend->options_.afterMixContext, frames, voices);
+        return;
+    } catch (const std::bad_alloc&) {
+        backend->keepFailure("out of memory");
+    } catch (const std::exception& e) {
+        backend->keepFailure(e.what());
+    } catch (...) {
+        backend->keepFailure("an unknown error");
+    }
+    std::memset(stream, 0, static_cast<std::size_t>(length));
+}
+
+void SdlAudioBackend::keepFailure(const char* what) {
+    std::snprintf(failure_, sizeof failure_, "%s", *what ? what : "an unknown error");
 }
 
 std::string SdlAudioBackend::describe() const {
@@ -177,7 +201,12 @@ void SdlAudioBackend::stopAll() {
 
 void SdlAudioBackend::pollEnded(std::vector<int>& ended) {
     std::vector<std::unique_ptr<SampleSource>> retired;
-    LockedMixer(*this)->takeEnded(ended, retired);
+    {
+        LockedMixer mixer(*this);
+        if (failure_[0] != '\0')
+            throw std::runtime_error(std::string("the sound output failed: ") + failure_);
+        mixer->takeEnded(ended, retired);
+    }
     // `retired` frees the finished decoders here, outside the device lock.
 }
 

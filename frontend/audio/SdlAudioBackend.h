@@ -19,7 +19,8 @@ struct SdlAudioOptions {
     int bufferFrames = 512;  // asked for: 11.6 ms at 44100 Hz, the longest a touch waits
     std::size_t voices = 64; // playbacks at once; a start beyond them cannot play
     // Called on the audio thread after each buffer is mixed, with the buffer's frames and the
-    // voices that were playing at its start; for measurements. Must not block.
+    // voices that were playing at its start; for measurements. Must not block; what it throws
+    // is a failure of the sound output.
     void (*afterMix)(void* context, std::size_t frames, std::size_t voices) = nullptr;
     void* afterMixContext = nullptr;
 };
@@ -45,6 +46,8 @@ public:
     void setVolume(int playback, double volume) override;
     void stop(int playback) override;
     void stopAll() override;
+    // Throws std::runtime_error ("the sound output failed: why") once mixing on the audio
+    // thread has failed; the device plays silence from then on.
     void pollEnded(std::vector<int>& ended) override;
 
     // Memory held by loaded files (their compressed bytes).
@@ -53,6 +56,7 @@ public:
 private:
     struct LockedMixer;
     static void fill(void* self, unsigned char* stream, int length);
+    void keepFailure(const char* what);
     bool openDevice(const SdlAudioOptions& options);
 
     SdlAudioOptions options_;
@@ -64,6 +68,7 @@ private:
     std::vector<Mp3Bytes> files_;
     std::unordered_map<std::string, int> handleOfPath_;
     int nextPlayback_ = 1;
+    char failure_[160] = {}; // why mixing failed, written under the device lock; "" while not
 };
 
 } // namespace audio

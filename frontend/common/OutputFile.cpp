@@ -2,14 +2,25 @@
 // again just before the rename that puts the new file in its place.
 #include "OutputFile.h"
 
+#include "runtime/EchoText.h"
+#include "runtime/FilesRead.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace frontend {
 
 namespace fs = std::filesystem;
+
+std::string readByThisRun(const struct stat& info) {
+    if (auto input = rt::fileReadAs(rt::identityOf(info)))
+        return "it is the same file as " + rt::echo(input->string(), rt::echoPathLimit) +
+               ", which this run reads";
+    return "";
+}
 
 std::string kindOfFile(fs::file_type type) {
     switch (type) {
@@ -69,6 +80,14 @@ fs::path replaceable(const fs::path& file, std::string& why) {
     return real;
 }
 
+// "" when the file at `target`, if any, is no input of the run.
+std::string notAnInput(const fs::path& target) {
+    struct stat info {};
+    if (::stat(target.c_str(), &info) != 0)
+        return "";
+    return readByThisRun(info);
+}
+
 // A new file beside `target` that nothing else had: created exclusively, never through a link.
 int createBeside(const fs::path& target, fs::path& partial) {
     static unsigned counter = 0;
@@ -118,6 +137,8 @@ std::string writeAndClose(int fd, std::string_view bytes) {
 std::string replaceFile(const fs::path& file, std::string_view bytes) {
     std::string why;
     const fs::path target = replaceable(file, why);
+    if (why.empty())
+        why = notAnInput(target);
     if (!why.empty())
         return why;
     fs::path partial;
@@ -128,6 +149,8 @@ std::string replaceFile(const fs::path& file, std::string_view bytes) {
     // Something else may have come to the name while the bytes were written.
     if (why.empty() && replaceable(file, why) != target && why.empty())
         why = "it changed while it was written";
+    if (why.empty())
+        why = notAnInput(target);
     if (why.empty() && ::rename(partial.c_str(), target.c_str()) != 0)
         why = systemError(errno);
     if (!why.empty())

@@ -56,6 +56,14 @@ private:
     bool wasPending_ = false;
 };
 
+// The regular file that standard output writes to (`>> run.log`) is written there, through the
+// same open file, not emptied.
+bool isStandardOutput(const struct stat& info) {
+    struct stat out {};
+    return ::fstat(STDOUT_FILENO, &out) == 0 && S_ISREG(out.st_mode) && out.st_dev == info.st_dev &&
+           out.st_ino == info.st_ino;
+}
+
 fs::file_type typeOf(mode_t mode) {
     if (S_ISREG(mode))
         return fs::file_type::regular;
@@ -109,8 +117,13 @@ std::string TraceFile::open(const fs::path& file) {
         why = std::strerror(errno);
     else if (!S_ISREG(opened.st_mode) && !S_ISFIFO(opened.st_mode))
         why = notATraceFile(typeOf(opened.st_mode));
-    else if (S_ISREG(opened.st_mode) &&
-             (::ftruncate(fd, 0) != 0 || ::fcntl(fd, F_SETFL, 0) != 0)) // emptied, blocking
+    else if (S_ISREG(opened.st_mode) && (why = readByThisRun(opened)).empty() &&
+             isStandardOutput(opened)) {
+        ::close(fd);
+        fd_ = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+        return fd_ >= 0 ? "" : named + ": " + std::strerror(errno);
+    } else if (S_ISREG(opened.st_mode) && why.empty() &&
+               (::ftruncate(fd, 0) != 0 || ::fcntl(fd, F_SETFL, 0) != 0)) // emptied, blocking
         why = std::strerror(errno);
     if (!why.empty()) {
         ::close(fd);

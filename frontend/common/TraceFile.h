@@ -1,7 +1,8 @@
 // A trace file: where trace lines go when they are not on standard output. A regular file is
-// created or emptied; a FIFO is written for the program that reads it; nothing else (a device,
-// a folder, a socket) is opened for writing. A write that fails is remembered, and nothing more
-// is written after it.
+// created or emptied, unless the run reads it (refused) or it is the file standard output
+// writes to (written where standard output stands); a FIFO is written for the program that
+// reads it; nothing else (a device, a folder, a socket) is opened for writing. A write that fails
+// is remembered, and nothing more is written after it.
 #pragma once
 
 #include <filesystem>
@@ -20,7 +21,8 @@ public:
     TraceFile(const TraceFile&) = delete;
     TraceFile& operator=(const TraceFile&) = delete;
 
-    // Opens `file` (following symbolic links): a regular file is created or emptied; a FIFO
+    // Opens `file` (following symbolic links): a regular file is created or emptied (a file the
+    // run reads is refused, the file of standard output is written where it stands); a FIFO
     // needs its reader already there (it is never waited for). Returns "" or a message naming
     // the file ("cannot write the trace file FILE: why").
     std::string open(const std::filesystem::path& file);

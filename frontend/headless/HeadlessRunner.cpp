@@ -6,10 +6,11 @@
 #include "ScriptRunner.h"
 #include "StreamTrace.h"
 
+#include "frontend/common/Failure.h"
+#include "runtime/EchoText.h"
 #include "runtime/Runtime.h"
 #include "runtime/SceneLoader.h"
 
-#include <fstream>
 #include <memory>
 
 namespace headless {
@@ -17,15 +18,14 @@ namespace headless {
 namespace {
 
 // The script of the options; none means an empty script (the start-up alone).
-Script readScript(const frontend::Options& options, std::istream& in) {
+Script scriptOf(const frontend::Options& options, std::istream& in) {
     if (!options.script)
         return Script{"", {}};
-    if (*options.script == "-")
-        return parseScript(in, "stdin");
-    std::ifstream file(*options.script);
-    if (!file)
-        throw ScriptError(*options.script, 0, "cannot read the script");
-    return parseScript(file, *options.script);
+    return readScript(*options.script, in, "stdin");
+}
+
+std::string scriptName(const frontend::Options& options) {
+    return *options.script == "-" ? "stdin" : rt::echo(*options.script, rt::echoPathLimit);
 }
 
 } // namespace
@@ -34,21 +34,20 @@ int runHeadless(const frontend::Options& options, const std::filesystem::path& s
                 RunStreams streams) {
     Script script;
     try {
-        script = readScript(options, streams.in);
+        script = scriptOf(options, streams.in);
     } catch (const ScriptError& e) {
         streams.err << "error: " << e.what() << '\n';
         return exitBadInput;
+    } catch (const std::exception& e) {
+        streams.err << "picturebook: cannot read the script " << scriptName(options) << ": "
+                    << frontend::describeFailure(e) << '\n';
+        return exitCannotRun;
     }
 
     StreamTrace trace(streams.out, options.debug ? &streams.err : nullptr);
     frontend::TraceFile traceFile;
-    if (options.traceFile) {
-        if (std::string error = traceFile.open(*options.traceFile); !error.empty()) {
-            streams.err << "picturebook: " << error << '\n';
-            return exitCannotRun;
-        }
-        trace.sendTo(traceFile);
-    }
+    if (options.traceFile)
+        trace.hold();
     HeadlessAudio audio(options.soundMs);
     rt::RuntimeOptions ro;
     ro.assetsDir = options.assetsDir;
@@ -67,6 +66,19 @@ int runHeadless(const frontend::Options& options, const std::filesystem::path& s
         } catch (const rt::SceneError& e) {
             error = e.what();
             code = exitCannotRun;
+        } catch (const std::exception& e) {
+            error = "picturebook: cannot load the scene " +
+                    rt::echo(sceneFile.string(), rt::echoPathLimit) + ": " +
+                    frontend::describeFailure(e);
+            code = exitCannotRun;
+        }
+        // Opened once the scene and its includes are read: it may be none of them.
+        if (code == exitOk && options.traceFile) {
+            if (std::string failure = traceFile.open(*options.traceFile); !failure.empty()) {
+                streams.err << "picturebook: " << failure << '\n';
+                return exitCannotRun;
+            }
+            trace.sendTo(traceFile);
         }
         if (code == exitOk) {
             VirtualClock clock;
@@ -80,7 +92,7 @@ int runHeadless(const frontend::Options& options, const std::filesystem::path& s
     } catch (const TraceFailure&) {
         // told below, with any failure of the trace's output
     } catch (const std::exception& e) {
-        error = std::string("picturebook: the app failed: ") + e.what();
+        error = "picturebook: the app failed: " + frontend::describeFailure(e);
         code = exitCannotRun;
     }
     streams.out.flush();

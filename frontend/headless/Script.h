@@ -4,7 +4,9 @@
 
 #include "runtime/Config.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <stdexcept>
 #include <string>
@@ -63,8 +65,31 @@ struct Script {
     std::vector<ScriptCommand> commands;
 };
 
-// Throws ScriptError at the first bad line.
+// A script is read whole before it runs: these caps keep a script without end, or a line
+// without end, from filling the memory (the longest script of the book's tests is 1.5 kB, its
+// longest line 94 bytes). A script past either is refused as soon as it crosses the cap, at
+// the line where it does, without reading further.
+inline constexpr std::size_t maxScriptBytes = 4 * 1024 * 1024;
+inline constexpr std::size_t maxScriptLineBytes = 64 * 1024;
+
+// Gives up to `size` more bytes of a script into `to`; 0 at its end. Throws ScriptError when
+// the script cannot be read.
+using ReadScriptBytes = std::function<std::size_t(char* to, std::size_t size)>;
+
+struct ScriptCaps {
+    std::size_t bytes = maxScriptBytes;
+    std::size_t lineBytes = maxScriptLineBytes;
+};
+
+// Throws ScriptError at the first bad line, or when the script crosses a cap.
+Script parseScript(const ReadScriptBytes& read, const std::string& fileName, ScriptCaps caps = {});
 Script parseScript(std::istream& in, const std::string& fileName);
+// A script already held whole in memory (tests, benchmarks): no cap applies.
 Script parseScriptText(const std::string& text, const std::string& fileName);
+
+// The script of a run: the file `file`, or `in` for "-" (named `stdinName` in messages). A
+// script that is a regular file, given by name or as standard input, is noted as read, so that
+// no output of the run replaces it (runtime/FilesRead.h).
+Script readScript(const std::string& file, std::istream& in, const std::string& stdinName);
 
 } // namespace headless

@@ -4,10 +4,12 @@
 #include "frontend/common/WholeNumber.h"
 #include "runtime/EchoText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include <string_view>
 
 namespace headless {
 
@@ -201,32 +203,76 @@ ScriptCommand parseLine(LineReader& r, int line) {
 
 } // namespace
 
-Script parseScript(std::istream& in, const std::string& fileName) {
+Script parseScript(const ReadScriptBytes& read, const std::string& fileName, ScriptCaps caps) {
     Script script;
     script.file = fileName;
     std::string text;
-    int line = 0;
-    while (std::getline(in, text)) {
-        ++line;
+    int line = 1;
+    std::size_t total = 0;
+    auto parse = [&] {
         if (auto hash = text.find('#'); hash != std::string::npos)
             text.erase(hash);
         std::istringstream words(text);
         std::vector<std::string> list;
         for (std::string w; words >> w;)
             list.push_back(w);
-        if (list.empty())
-            continue;
-        LineReader reader(script.file, line, std::move(list));
-        script.commands.push_back(parseLine(reader, line));
+        if (!list.empty()) {
+            LineReader reader(script.file, line, std::move(list));
+            script.commands.push_back(parseLine(reader, line));
+        }
+        text.clear();
+    };
+    // Read in blocks, and each line parsed as soon as it is whole: neither the script nor one
+    // line is ever held past its cap.
+    std::string block(64 * 1024, '\0');
+    while (const std::size_t got = read(block.data(), block.size())) {
+        std::string_view rest(block.data(), got);
+        while (!rest.empty()) {
+            const std::size_t end = rest.find('\n');
+            const std::size_t piece = std::min(end, rest.size());
+            if (total + piece + (end != std::string_view::npos) > caps.bytes)
+                throw ScriptError(fileName, line,
+                                  "the script is longer than the cap of " +
+                                      std::to_string(caps.bytes) + " bytes");
+            if (text.size() + piece > caps.lineBytes)
+                throw ScriptError(fileName, line,
+                                  "the line is longer than the cap of " +
+                                      std::to_string(caps.lineBytes) + " bytes");
+            text.append(rest.substr(0, piece));
+            total += piece;
+            if (end == std::string_view::npos)
+                break;
+            ++total;
+            parse();
+            ++line;
+            rest.remove_prefix(end + 1);
+        }
     }
-    if (in.bad())
-        throw ScriptError(fileName, line, "cannot read the script");
+    parse(); // a last line without a line break
     return script;
 }
 
+Script parseScript(std::istream& in, const std::string& fileName) {
+    return parseScript(
+        [&in, &fileName](char* to, std::size_t size) {
+            in.read(to, static_cast<std::streamsize>(size));
+            if (in.bad())
+                throw ScriptError(fileName, 0, "cannot read the script");
+            return static_cast<std::size_t>(in.gcount());
+        },
+        fileName);
+}
+
 Script parseScriptText(const std::string& text, const std::string& fileName) {
-    std::istringstream in(text);
-    return parseScript(in, fileName);
+    std::string_view rest = text;
+    const auto read = [&rest](char* to, std::size_t size) {
+        const std::size_t n = std::min(size, rest.size());
+        rest.copy(to, n);
+        rest.remove_prefix(n);
+        return n;
+    };
+    const std::size_t none = std::numeric_limits<std::size_t>::max();
+    return parseScript(read, fileName, ScriptCaps{none, none});
 }
 
 } // namespace headless

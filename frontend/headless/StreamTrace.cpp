@@ -3,13 +3,24 @@
 
 namespace headless {
 
+void StreamTrace::sendTo(frontend::TraceFile& file) {
+    file_ = &file;
+    holding_ = false;
+    if (!held_.empty())
+        file.write(held_);
+    held_ = std::string();
+}
+
 void StreamTrace::traceLine(std::int64_t timeMs, std::string_view line) {
-    if (file_) {
+    if (file_ || holding_) {
         std::string text = std::to_string(timeMs);
         text += ' ';
         text += line;
         text += '\n';
-        file_->write(text);
+        if (file_)
+            file_->write(text);
+        else
+            held_ += text;
     } else if (out_) {
         *out_ << timeMs << ' ' << line << '\n';
     }

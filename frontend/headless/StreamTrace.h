@@ -25,8 +25,11 @@ public:
     // Trace lines nowhere until sendTo().
     explicit StreamTrace(std::ostream* debug) : debug_(debug) {}
 
-    // Trace lines go to `file` from now on (it outlives this trace).
-    void sendTo(frontend::TraceFile& file) { file_ = &file; }
+    // Trace lines are kept until sendTo(), so that the trace file is opened only once the scene
+    // files it must not replace have been read.
+    void hold() { holding_ = true; }
+    // Trace lines go to `file` from now on, those held first (it outlives this trace).
+    void sendTo(frontend::TraceFile& file);
 
     void traceLine(std::int64_t timeMs, std::string_view line) override;
     void debugLine(std::int64_t timeMs, std::string_view line) override;
@@ -40,6 +43,8 @@ private:
     std::ostream* out_ = nullptr;
     frontend::TraceFile* file_ = nullptr;
     std::ostream* debug_;
+    bool holding_ = false;
+    std::string held_;
 };
 
 } // namespace headless

@@ -2,7 +2,9 @@
 #include "Window.h"
 
 #include "WindowApp.h"
+#include "frontend/common/Failure.h"
 #include "frontend/headless/Script.h"
+#include "runtime/EchoText.h"
 #include "runtime/SceneLoader.h"
 
 #if __has_include("app/PictureBook.h")
@@ -10,8 +12,8 @@
 #endif
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
+#include <new>
 #include <optional>
 
 namespace frontend {
@@ -34,12 +36,7 @@ constexpr int exitBadInput = 2;  // a bad script line
 std::optional<headless::Script> readScript(const Options& options) {
     if (!options.script)
         return std::nullopt;
-    if (*options.script == "-")
-        return headless::parseScript(std::cin, "-");
-    std::ifstream file(*options.script);
-    if (!file)
-        throw headless::ScriptError(*options.script, 0, "cannot read the script");
-    return headless::parseScript(file, *options.script);
+    return headless::readScript(*options.script, std::cin, "-");
 }
 
 } // namespace
@@ -53,6 +50,11 @@ int runWindow(const Options& options, const std::filesystem::path& sceneFile) {
     } catch (const headless::ScriptError& e) {
         std::fprintf(stderr, "error: %s\n", e.what());
         return exitBadInput;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "picturebook: cannot read the script %s: %s\n",
+                     rt::echo(*options.script, rt::echoPathLimit).c_str(),
+                     describeFailure(e).c_str());
+        return exitCannotRun;
     }
     try {
         WindowApp app(std::move(config));
@@ -62,8 +64,12 @@ int runWindow(const Options& options, const std::filesystem::path& sceneFile) {
         return exitBadInput;
     } catch (const rt::SceneError& e) {
         std::fprintf(stderr, "%s\n", e.what());
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "picturebook: the app failed: out of memory\n");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "picturebook: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "picturebook: the app failed: an unknown error\n");
     }
     return exitCannotRun;
 }

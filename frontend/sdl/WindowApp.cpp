@@ -4,7 +4,10 @@
 #include "PixelFormat.h"
 #include "SystemLanguage.h"
 #include "frontend/audio/SdlAudioBackend.h"
+#include "frontend/common/Failure.h"
 #include "frontend/headless/ScriptRunner.h"
+#include "runtime/EchoText.h"
+#include "runtime/SceneLoader.h"
 
 #include <algorithm>
 #include <chrono>
@@ -55,12 +58,8 @@ void WindowApp::open() {
         sdlFailure("cannot start SDL video");
     sdlStarted_ = true;
 
-    if (config_.options.traceFile) {
-        std::string error = traceFile_.open(*config_.options.traceFile);
-        if (!error.empty())
-            throw std::runtime_error(error);
-        trace_.sendTo(traceFile_);
-    }
+    if (config_.options.traceFile)
+        trace_.hold();
     openAccelerometer();
 
     if (config_.audio) {
@@ -83,7 +82,22 @@ void WindowApp::open() {
     ro.audio = audio_.get();
     ro.trace = &trace_;
     runtime_ = std::make_unique<rt::Runtime>(ro);
-    runtime_->start(config_.sceneFile);
+    try {
+        runtime_->start(config_.sceneFile);
+    } catch (const rt::SceneError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw std::runtime_error("cannot load the scene " +
+                                 rt::echo(config_.sceneFile.string(), rt::echoPathLimit) + ": " +
+                                 describeFailure(e));
+    }
+    // Opened once the scene and its includes are read: it may be none of them.
+    if (config_.options.traceFile) {
+        std::string error = traceFile_.open(*config_.options.traceFile);
+        if (!error.empty())
+            throw std::runtime_error(error);
+        trace_.sendTo(traceFile_);
+    }
 
     const rt::Stage& stage = runtime_->stage();
     int w = static_cast<int>(std::lround(stage.stageWidth()));

@@ -270,3 +270,40 @@ TEST_F(SdlAudioBackendTest, WithoutAWorkingDriverItFallsBackToTheDummyOne) {
 }
 
 } // namespace
+
+// What the audio thread's mixing throws never leaves SDL's callback: the device goes silent and
+// the app's thread hears of it at its next poll, as an exception it can tell.
+TEST(SdlAudioBackendFailure, AFailureOnTheAudioThreadReachesTheAppsThreadAtItsNextPoll) {
+    const struct {
+        const char* what;
+        void (*afterMix)(void*, std::size_t, std::size_t);
+        const char* message;
+    } cases[] = {
+        {"out of memory", [](void*, std::size_t, std::size_t) { throw std::bad_alloc(); },
+         "the sound output failed: out of memory"},
+        {"an exception", [](void*, std::size_t, std::size_t) { throw std::runtime_error("broke"); },
+         "the sound output failed: broke"},
+        {"something else", [](void*, std::size_t, std::size_t) { throw 42; },
+         "the sound output failed: an unknown error"},
+    };
+    Driver dummy("dummy");
+    for (const auto& c : cases) {
+        audio::SdlAudioOptions options;
+        options.afterMix = c.afterMix;
+        SdlAudioBackend backend(options);
+        ASSERT_TRUE(backend.deviceOpen());
+        std::string told;
+        std::vector<int> ended;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (told.empty() && std::chrono::steady_clock::now() < giveUp) {
+            try {
+                backend.pollEnded(ended);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            } catch (const std::runtime_error& e) {
+                told = e.what();
+            }
+        }
+        EXPECT_EQ(told, c.message) << c.what;
+        EXPECT_THROW(backend.pollEnded(ended), std::runtime_error) << c.what << ": it stays told";
+    }
+}
