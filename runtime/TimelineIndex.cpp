@@ -3,6 +3,8 @@
 #include "TimelineIndex.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 
 namespace rt {
 
@@ -25,6 +27,16 @@ TimelineIndex& indexOf(const Symbol& symbol) {
     std::sort(index->byLast.begin(), index->byLast.end(), [](const auto& a, const auto& b) {
         return a.last != b.last ? a.last < b.last : a.placement < b.placement;
     });
+    index->changes.reserve(2 * placements.size());
+    for (const auto& p : placements) { // frames below 1 are never shown
+        if (p.firstFrame > 1)
+            index->changes.push_back(p.firstFrame - 1);
+        if (p.lastFrame >= 1)
+            index->changes.push_back(p.lastFrame);
+    }
+    std::sort(index->changes.begin(), index->changes.end());
+    index->changes.erase(std::unique(index->changes.begin(), index->changes.end()),
+                         index->changes.end());
     slot = std::move(index);
     return *slot;
 }
@@ -85,6 +97,16 @@ bool quietPlacement(const SceneData& scene, const Symbol& symbol, std::size_t pl
     if (index.quiet == TimelineIndex::Quiet::Unknown)
         quietBuild(scene, symbol);
     return placement < index.quietPlacements.size() && index.quietPlacements[placement];
+}
+
+FrameRun frameRunOf(const Symbol& symbol, int frame) {
+    const auto& changes = indexOf(symbol).changes;
+    // The first change at or after `frame` ends the run; the last one before it starts it.
+    auto next = std::lower_bound(changes.begin(), changes.end(), frame);
+    FrameRun run;
+    run.first = next == changes.begin() ? std::numeric_limits<int>::min() : *std::prev(next) + 1;
+    run.last = next == changes.end() ? std::numeric_limits<int>::max() : *next;
+    return run;
 }
 
 void framesChange(const Symbol& symbol, int from, int to, std::vector<std::uint32_t>& leaving,

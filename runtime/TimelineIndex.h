@@ -22,6 +22,9 @@ struct TimelineIndex {
     };
     std::vector<Span> byFirst; // by first frame, then in drawing order
     std::vector<Span> byLast;  // by last frame, then in drawing order
+    // The frames k >= 1 after which some placement starts or ends (its first frame - 1, its
+    // last frame): frames k and k + 1 show other placements. Sorted, each once.
+    std::vector<int> changes;
     // Per placement: building its child runs nothing but the runtime (see quietBuild below).
     std::vector<bool> quietPlacements;
     enum class Quiet : std::uint8_t { Unknown, Asking, No, Yes };
@@ -38,6 +41,15 @@ bool quietPlacement(const SceneData& scene, const Symbol& symbol, std::size_t pl
 // The placements of `symbol` that stand on frame `to` and not on `from` (entering), and those on
 // `from` and not on `to` (leaving), both in drawing order. Costs the placements that start or
 // end between the two frames, not those that stay.
+// The frames around `frame` that show the placements it shows: no placement starts or ends
+// between any two of them, so a step among them changes no child. Costs one binary search of
+// the frames where placements change.
+struct FrameRun {
+    int first = 1, last = 0; // empty: not known
+    bool holds(int frame) const { return first <= frame && frame <= last; }
+};
+FrameRun frameRunOf(const Symbol& symbol, int frame);
+
 void framesChange(const Symbol& symbol, int from, int to, std::vector<std::uint32_t>& leaving,
                   std::vector<std::uint32_t>& entering);
 
