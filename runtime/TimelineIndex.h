@@ -38,9 +38,6 @@ struct TimelineIndex {
 bool quietBuild(const SceneData& scene, const Symbol& symbol);
 bool quietPlacement(const SceneData& scene, const Symbol& symbol, std::size_t placement);
 
-// The placements of `symbol` that stand on frame `to` and not on `from` (entering), and those on
-// `from` and not on `to` (leaving), both in drawing order. Costs the placements that start or
-// end between the two frames, not those that stay.
 // The frames around `frame` that show the placements it shows: no placement starts or ends
 // between any two of them, so a step among them changes no child. Costs one binary search of
 // the frames where placements change.
@@ -50,6 +47,9 @@ struct FrameRun {
 };
 FrameRun frameRunOf(const Symbol& symbol, int frame);
 
+// The placements of `symbol` that stand on frame `to` and not on `from` (entering), and those on
+// `from` and not on `to` (leaving), both in drawing order. Costs the placements that start or
+// end between the two frames, not those that stay.
 void framesChange(const Symbol& symbol, int from, int to, std::vector<std::uint32_t>& leaving,
                   std::vector<std::uint32_t>& entering);
 
