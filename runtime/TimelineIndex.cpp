@@ -27,16 +27,6 @@ TimelineIndex& indexOf(const Symbol& symbol) {
     std::sort(index->byLast.begin(), index->byLast.end(), [](const auto& a, const auto& b) {
         return a.last != b.last ? a.last < b.last : a.placement < b.placement;
     });
-    index->changes.reserve(2 * placements.size());
-    for (const auto& p : placements) { // frames below 1 are never shown
-        if (p.firstFrame > 1)
-            index->changes.push_back(p.firstFrame - 1);
-        if (p.lastFrame >= 1)
-            index->changes.push_back(p.lastFrame);
-    }
-    std::sort(index->changes.begin(), index->changes.end());
-    index->changes.erase(std::unique(index->changes.begin(), index->changes.end()),
-                         index->changes.end());
     slot = std::move(index);
     return *slot;
 }
@@ -66,6 +56,27 @@ void collect(const std::vector<Span>& sorted, int Span::*key, int lo, int hi, in
             into.push_back(it->placement);
     if (!std::is_sorted(into.begin(), into.end())) // they are when all share one frame
         std::sort(into.begin(), into.end());
+}
+
+// The frames after which placements start or end (TimelineIndex::changes), from the two
+// lists, which are sorted by those frames already: one merge, no sort.
+std::vector<int> changeFrames(const TimelineIndex& index) {
+    const auto& byFirst = index.byFirst;
+    const auto& byLast = index.byLast;
+    std::vector<int> changes;
+    changes.reserve(byFirst.size() + byLast.size());
+    auto add = [&](int frame) {
+        if (frame >= 1 && (changes.empty() || changes.back() != frame)) // frame 0 is never shown
+            changes.push_back(frame);
+    };
+    auto beforeFirst = [](const Span& s) { return s.first > 1 ? s.first - 1 : 0; };
+    for (std::size_t f = 0, l = 0; f < byFirst.size() || l < byLast.size();) {
+        if (l == byLast.size() || (f < byFirst.size() && beforeFirst(byFirst[f]) < byLast[l].last))
+            add(beforeFirst(byFirst[f++]));
+        else
+            add(byLast[l++].last);
+    }
+    return changes;
 }
 
 } // namespace
@@ -100,7 +111,12 @@ bool quietPlacement(const SceneData& scene, const Symbol& symbol, std::size_t pl
 }
 
 FrameRun frameRunOf(const Symbol& symbol, int frame) {
-    const auto& changes = indexOf(symbol).changes;
+    TimelineIndex& index = indexOf(symbol);
+    if (!index.changesKnown) {
+        index.changes = changeFrames(index);
+        index.changesKnown = true;
+    }
+    const auto& changes = index.changes;
     // The first change at or after `frame` ends the run; the last one before it starts it.
     auto next = std::lower_bound(changes.begin(), changes.end(), frame);
     FrameRun run;

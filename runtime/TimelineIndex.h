@@ -23,8 +23,10 @@ struct TimelineIndex {
     std::vector<Span> byFirst; // by first frame, then in drawing order
     std::vector<Span> byLast;  // by last frame, then in drawing order
     // The frames k >= 1 after which some placement starts or ends (its first frame - 1, its
-    // last frame): frames k and k + 1 show other placements. Sorted, each once.
+    // last frame): frames k and k + 1 show other placements. Sorted, each once; made when a
+    // clip of the symbol first changes frame.
     std::vector<int> changes;
+    bool changesKnown = false;
     // Per placement: building its child runs nothing but the runtime (see quietBuild below).
     std::vector<bool> quietPlacements;
     enum class Quiet : std::uint8_t { Unknown, Asking, No, Yes };
