@@ -66,7 +66,7 @@ std::vector<int> changeFrames(const TimelineIndex& index) {
     std::vector<int> changes;
     changes.reserve(byFirst.size() + byLast.size());
     auto add = [&](int frame) {
-        if (frame >= 1 && (changes.empty() || changes.back() != frame)) // frame 0 is never shown
+        if (frame >= 1 && (changes.empty() || changes.back() != frame)) // no frame below 1 is shown
             changes.push_back(frame);
     };
     auto beforeFirst = [](const Span& s) { return s.first > 1 ? s.first - 1 : 0; };
