@@ -1,7 +1,8 @@
 // Cost of a clip's timeline with many children: one playing clip of N children stepping a
-// frame while its children stay put, while all of them change with every frame, and while half
-// of them stay and the other half change between the ones that stay; and building a scene of
-// as many clips as the loader admits. For instruction counts run valgrind --tool=callgrind
+// frame while its children stay put, while all of them change with every frame, while half
+// of them stay and the other half change between the ones that stay, and while they stay on a
+// long clip whose children leave one by one far apart; and building a scene of as many clips
+// as the loader admits. For instruction counts run valgrind --tool=callgrind
 // --toggle-collect='*measured*' on this program with a --benchmark_filter and divide the
 // inclusive count of measuredFrame (or measuredBuild) by its calls.
 #include "runtime/Config.h"
@@ -17,7 +18,10 @@ namespace {
 
 using testsupport::QuietAudio;
 
-enum class Frames { StayPut, AllChange, HalfChange };
+enum class Frames { StayPut, AllChange, HalfChange, StillBetweenChanges };
+
+// Frames between two changes of a clip whose children leave one by one (StillBetweenChanges).
+constexpr int framesBetweenChanges = 100'000;
 
 std::shared_ptr<rt::Symbol> addSymbol(rt::SceneData& scene, const std::string& name,
                                       int frames = 1) {
@@ -50,10 +54,14 @@ rt::Placement placed(const char* symbol, int first, int last, int k) {
 
 // The root holds one clip of two frames that plays, with `children` children on each frame:
 // the same ones on both (StayPut); those of frame 1, then others on frame 2 (AllChange); or
-// one that stays, one of frame 1 and one of frame 2 in turn (HalfChange).
+// one that stays, one of frame 1 and one of frame 2 in turn (HalfChange). Or a clip of
+// `children` times framesBetweenChanges frames, child k standing on frames 1 to (k + 1) times
+// that (StillBetweenChanges): a step changes a child once in so many frames, as a scene's
+// looping clips mostly step, and every placement has a frame of its own where it ends.
 rt::SceneData playingClip(int children, Frames frames) {
     rt::SceneData scene = sceneOf("bench-timeline.json");
-    auto& kids = addSymbol(scene, "strip", 2)->children;
+    const bool still = frames == Frames::StillBetweenChanges;
+    auto& kids = addSymbol(scene, "strip", still ? children * framesBetweenChanges : 2)->children;
     for (int k = 0; k < children; ++k)
         switch (frames) {
         case Frames::StayPut:
@@ -68,6 +76,9 @@ rt::SceneData playingClip(int children, Frames frames) {
                 kids.push_back(placed("leaf", 1, 1, k));
                 kids.push_back(placed("leaf", 2, 2, k + children));
             }
+            break;
+        case Frames::StillBetweenChanges:
+            kids.push_back(placed("leaf", 1, (k + 1) * framesBetweenChanges, k));
             break;
         }
     if (frames == Frames::AllChange)
@@ -129,6 +140,8 @@ void sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK_CAPTURE(BM_PlayingClip, ChildrenStayPut, Frames::StayPut)->Apply(sizes);
 BENCHMARK_CAPTURE(BM_PlayingClip, ChildrenAllChange, Frames::AllChange)->Apply(sizes);
 BENCHMARK_CAPTURE(BM_PlayingClip, ChildrenHalfChange, Frames::HalfChange)->Apply(sizes);
+BENCHMARK_CAPTURE(BM_PlayingClip, ChildrenStillBetweenChanges, Frames::StillBetweenChanges)
+    ->Apply(sizes);
 
 // A scene at the loader's limit: argument 0, the root holds them all; otherwise that many
 // groups of clips.

@@ -115,7 +115,17 @@ void TimelineBuilder::gotoFrame(Clip& clip, int frame) {
     }
 
     // From a settled state only the placements that start or end between the two frames are
-    // read; otherwise (a goto made while a build was under way) all of them.
+    // read, and none when no placement does; otherwise (a goto made while a build was under
+    // way) all of them.
+    if (settled) {
+        if (!state.run.holds(from))
+            state.run = frameRunOf(clip.symbol(), from);
+        if (state.run.holds(frame)) {
+            state.settled = true;
+            runScripts(clip, frame);
+            return;
+        }
+    }
     Placements leavingPlacements, entering;
     if (settled) {
         framesChange(clip.symbol(), from, frame, leavingPlacements, entering);

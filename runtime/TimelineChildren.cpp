@@ -205,6 +205,8 @@ std::vector<std::shared_ptr<DisplayObject>> TimelineBuilder::takeLeaving(Clip& c
 
 void TimelineBuilder::removeLeaving(Clip& clip,
                                     const std::vector<std::shared_ptr<DisplayObject>>& leaving) {
+    if (leaving.empty())
+        return; // finding whether the clip is on the stage walks up the tree
     // Children whose removal runs no code of the app give up their slots together; before one
     // whose stage hooks may run, the slots are settled, so that its hooks see the clip's
     // children as removing them one by one would have left them.

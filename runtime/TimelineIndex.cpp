@@ -3,6 +3,8 @@
 #include "TimelineIndex.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 
 namespace rt {
 
@@ -56,6 +58,27 @@ void collect(const std::vector<Span>& sorted, int Span::*key, int lo, int hi, in
         std::sort(into.begin(), into.end());
 }
 
+// The frames after which placements start or end (TimelineIndex::changes), from the two
+// lists, which are sorted by those frames already: one merge, no sort.
+std::vector<int> changeFrames(const TimelineIndex& index) {
+    const auto& byFirst = index.byFirst;
+    const auto& byLast = index.byLast;
+    std::vector<int> changes;
+    changes.reserve(byFirst.size() + byLast.size());
+    auto add = [&](int frame) {
+        if (frame >= 1 && (changes.empty() || changes.back() != frame)) // no frame below 1 is shown
+            changes.push_back(frame);
+    };
+    auto beforeFirst = [](const Span& s) { return s.first > 1 ? s.first - 1 : 0; };
+    for (std::size_t f = 0, l = 0; f < byFirst.size() || l < byLast.size();) {
+        if (l == byLast.size() || (f < byFirst.size() && beforeFirst(byFirst[f]) < byLast[l].last))
+            add(beforeFirst(byFirst[f++]));
+        else
+            add(byLast[l++].last);
+    }
+    return changes;
+}
+
 } // namespace
 
 bool quietBuild(const SceneData& scene, const Symbol& symbol) {
@@ -85,6 +108,21 @@ bool quietPlacement(const SceneData& scene, const Symbol& symbol, std::size_t pl
     if (index.quiet == TimelineIndex::Quiet::Unknown)
         quietBuild(scene, symbol);
     return placement < index.quietPlacements.size() && index.quietPlacements[placement];
+}
+
+FrameRun frameRunOf(const Symbol& symbol, int frame) {
+    TimelineIndex& index = indexOf(symbol);
+    if (!index.changesKnown) {
+        index.changes = changeFrames(index);
+        index.changesKnown = true;
+    }
+    const auto& changes = index.changes;
+    // The first change at or after `frame` ends the run; the last one before it starts it.
+    auto next = std::lower_bound(changes.begin(), changes.end(), frame);
+    FrameRun run;
+    run.first = next == changes.begin() ? std::numeric_limits<int>::min() : *std::prev(next) + 1;
+    run.last = next == changes.end() ? std::numeric_limits<int>::max() : *next;
+    return run;
 }
 
 void framesChange(const Symbol& symbol, int from, int to, std::vector<std::uint32_t>& leaving,

@@ -22,6 +22,11 @@ struct TimelineIndex {
     };
     std::vector<Span> byFirst; // by first frame, then in drawing order
     std::vector<Span> byLast;  // by last frame, then in drawing order
+    // The frames k >= 1 after which some placement starts or ends (its first frame - 1, its
+    // last frame): frames k and k + 1 show other placements. Sorted, each once; made when a
+    // clip of the symbol first changes frame.
+    std::vector<int> changes;
+    bool changesKnown = false;
     // Per placement: building its child runs nothing but the runtime (see quietBuild below).
     std::vector<bool> quietPlacements;
     enum class Quiet : std::uint8_t { Unknown, Asking, No, Yes };
@@ -34,6 +39,15 @@ struct TimelineIndex {
 // settle many of them in that clip's child list in one pass.
 bool quietBuild(const SceneData& scene, const Symbol& symbol);
 bool quietPlacement(const SceneData& scene, const Symbol& symbol, std::size_t placement);
+
+// The frames around `frame` that show the placements it shows: no placement starts or ends
+// between any two of them, so a step among them changes no child. Costs one binary search of
+// the frames where placements change.
+struct FrameRun {
+    int first = 1, last = 0; // empty: not known
+    bool holds(int frame) const { return first <= frame && frame <= last; }
+};
+FrameRun frameRunOf(const Symbol& symbol, int frame);
 
 // The placements of `symbol` that stand on frame `to` and not on `from` (entering), and those on
 // `from` and not on `to` (leaving), both in drawing order. Costs the placements that start or

@@ -4,6 +4,7 @@
 
 #include "Clip.h"
 #include "Symbol.h"
+#include "TimelineIndex.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,6 +28,9 @@ struct Clip::TimelineState {
     // reads only the placements that change. Not so while a build is under way, nor after one
     // was cut short: the next goto then reads them all.
     bool settled = false;
+    // The frames around the current one that show its placements (runtime/TimelineIndex.h), so
+    // that a step among them, as most steps of a playing clip are, reads no placement at all.
+    FrameRun run;
 };
 
 class TimelineBuilder {

@@ -178,6 +178,80 @@ TEST_F(TimelineTest, PlayingClipsAdvanceEachFrameAndWrapToFrameOne) {
     EXPECT_EQ(seen, (std::vector<int>{2, 3, 1, 2, 3}));
 }
 
+// Frames in long runs that show the same placements, as most of a playing clip's steps go:
+// from every frame to every other (within a run, into the next, over runs between, backwards)
+// and playing through twice, exactly the children standing on both frames are kept, the others
+// are built anew, and the new frame's script runs.
+TEST_F(TimelineTest, StepsWithinAndAcrossUnchangedFramesKeepExactlyWhatStays) {
+    constexpr int frameCount = 12;
+    struct Span {
+        const char* name;
+        int first, last;
+        const char* symbol;
+    };
+    const std::vector<Span> spans = {{"all", 1, 12, "leaf"},  {"early", 1, 2, "leaf"},
+                                     {"mid", 4, 6, "b"},      {"one", 8, 8, "leaf"},
+                                     {"late", 9, 12, "leaf"}, {"tail", 12, 12, "leaf"}};
+    SceneBuilder s;
+    s.symbol("root", frameCount).className = "LogRoot";
+    s.symbol("root").autoplay = false;
+    s.symbol("leaf");
+    s.symbol("b").className = "LogB";
+    for (const auto& span : spans)
+        s.place("root", span.name, span.symbol, span.first, span.last);
+    start(s);
+    auto standing = [&](int frame) {
+        std::string names;
+        for (const auto& span : spans)
+            if (span.first <= frame && frame <= span.last)
+                names += std::string(names.empty() ? "" : ",") + span.name;
+        return names;
+    };
+    auto shown = [&] {
+        std::string names;
+        for (const auto& c : root().children())
+            names += (names.empty() ? "" : ",") + c->name();
+        return names;
+    };
+    // Held, so that a child built anew cannot take the address of one that left.
+    std::map<std::string, std::shared_ptr<DisplayObject>> before;
+    auto step = [&](int from, int to, const std::string& what) {
+        EXPECT_EQ(shown(), standing(to)) << what;
+        for (const auto& c : root().children()) {
+            const bool stayed = standing(from).find(c->name()) != std::string::npos;
+            auto was = before.find(c->name());
+            EXPECT_EQ(stayed, was != before.end() && was->second == c)
+                << what << ": " << c->name() << (stayed ? " must be kept" : " must be new");
+        }
+        const std::string log = takeLog();
+        EXPECT_NE(log.find("script:LogRoot@" + std::to_string(to)), std::string::npos)
+            << what << ": " << log;
+    };
+    auto remember = [&] {
+        before.clear();
+        for (const auto& c : root().children())
+            before[c->name()] = c;
+    };
+    for (int from = 1; from <= frameCount; ++from)
+        for (int to = 1; to <= frameCount; ++to) {
+            if (to == from)
+                continue;
+            root().gotoAndStop(from);
+            remember();
+            takeLog();
+            root().gotoAndStop(to);
+            step(from, to, "goto " + std::to_string(from) + " to " + std::to_string(to));
+        }
+    root().gotoAndPlay(1);
+    for (int k = 0; k < 2 * frameCount; ++k) {
+        const int from = root().currentFrame();
+        remember();
+        takeLog();
+        frames(1);
+        step(from, root().currentFrame(), "playing from " + std::to_string(from));
+    }
+}
+
 TEST_F(TimelineTest, AOneFrameClipThatPlaysNeverRerunsItsScript) {
     int runs = 0;
     struct Once : Clip {
