@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace render {
 
@@ -27,11 +28,14 @@ double relativeLuminance(Rgb c) {
     return 0.2126 * lin[c.r] + 0.7152 * lin[c.g] + 0.0722 * lin[c.b];
 }
 
+double contrastOfLuminances(double a, double b) {
+    if (a < b)
+        std::swap(a, b);
+    return (a + 0.05) / (b + 0.05);
+}
+
 double contrastRatio(Rgb a, Rgb b) {
-    double la = relativeLuminance(a), lb = relativeLuminance(b);
-    if (la < lb)
-        std::swap(la, lb);
-    return (la + 0.05) / (lb + 0.05);
+    return contrastOfLuminances(relativeLuminance(a), relativeLuminance(b));
 }
 
 } // namespace render

@@ -11,6 +11,7 @@ inline constexpr double minimumTextContrast = 4.5;
 
 double relativeLuminance(Rgb c);
 // (lighter + 0.05) / (darker + 0.05), the same whichever comes first.
+double contrastOfLuminances(double a, double b);
 double contrastRatio(Rgb a, Rgb b);
 
 } // namespace render
