@@ -3,10 +3,8 @@
 // `ACTzorviPage06`) are both shown, the picture's centre lies inside the touch area, so a tap
 // on the middle of the picture plays its sound. Checked on every frame of each story played
 // through, and on the menu and the quit dialog.
+#include "tests/stories/FrameWatch.h"
 #include "tests/stories/StoryTasks.h"
-
-#include "runtime/Runtime.h"
-#include "runtime/Stage.h"
 
 #include <map>
 #include <regex>
@@ -32,19 +30,8 @@ std::vector<std::string> pictureNamesOf(const std::string& area) {
 // each pair, so that one misplaced box is named once.
 class PairWatch {
 public:
-    explicit PairWatch(rt::Runtime& runtime) : runtime_(runtime) {
-        rt::ListenerKey key;
-        key.owner = this;
-        runtime.stage().subscribeKeyed(rt::EventType::EnterFrame, key, nullptr,
-                                       [this](rt::Event&) { look(); });
-    }
-    ~PairWatch() {
-        rt::ListenerKey key;
-        key.owner = this;
-        runtime_.stage().unsubscribeKeyed(rt::EventType::EnterFrame, key);
-    }
-    PairWatch(const PairWatch&) = delete;
-    PairWatch& operator=(const PairWatch&) = delete;
+    explicit PairWatch(rt::Runtime& runtime)
+        : runtime_(runtime), frames_(runtime, [this] { look(); }) {}
 
     void look() { lookUnder(runtime_.stage()); }
     int pairsSeen() const { return static_cast<int>(seen_.size()); }
@@ -84,6 +71,7 @@ private:
     rt::Runtime& runtime_;
     std::map<std::string, bool> seen_;
     std::map<std::string, std::string> misses_;
+    storytasks::FrameWatch frames_; // last: it looks only while the maps stand
 };
 
 void expectNoMisses(const PairWatch& watch, const std::string& where) {
@@ -95,13 +83,7 @@ template <class App>
 void playThroughWatched(int story, const storytasks::PageTasks<App>& tasks, int pairsAtLeast) {
     App app;
     PairWatch watch(app.runtime());
-    for (int number = 1; number <= 6; ++number) {
-        tasks[number - 1](app);
-        app.wait(5000); // the reward and what the page shows after it
-        if (number < 6)
-            app.next();
-        app.frames(2);
-    }
+    storytasks::playThrough(app, tasks);
     expectNoMisses(watch, "story " + std::to_string(story));
     EXPECT_GE(watch.pairsSeen(), pairsAtLeast) << "story " << story << ": pairs were not found";
 }

@@ -59,4 +59,17 @@ inline PageTasks<story5test::Story5> story5() {
             s5::givePresents, s5::openPresents};
 }
 
+// Plays the six pages in turn: each task, its reward and what the page shows after it, then
+// the next page.
+template <class App>
+void playThrough(App& app, const PageTasks<App>& tasks) {
+    for (int number = 1; number <= 6; ++number) {
+        tasks[number - 1](app);
+        app.wait(5000);
+        if (number < 6)
+            app.next();
+        app.frames(2);
+    }
+}
+
 } // namespace storytasks
