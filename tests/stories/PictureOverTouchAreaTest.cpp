@@ -7,7 +7,6 @@
 #include "tests/stories/StoryTasks.h"
 
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -16,13 +15,23 @@ namespace {
 // The names of the picture that a touch area stands for: its name without `ACT`, and that less
 // a variant number of one or two digits before `Page` or at the end.
 std::vector<std::string> pictureNamesOf(const std::string& area) {
-    static const std::regex parts("^AC[Tt](.*?)([0-9]{1,2})?(Page[0-9]{2})?$");
-    std::smatch m;
-    if (!std::regex_match(area, m, parts))
+    if (area.rfind("ACT", 0) != 0 && area.rfind("ACt", 0) != 0)
         return {};
-    std::vector<std::string> names = {area.substr(3)};
-    if (m[2].matched)
-        names.push_back(m[1].str() + m[3].str());
+    const std::string rest = area.substr(3);
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::string stem = rest, page;
+    if (std::size_t at = rest.size() >= 6 ? rest.size() - 6 : std::string::npos;
+        at != std::string::npos && rest.compare(at, 4, "Page") == 0 && isDigit(rest[at + 4]) &&
+        isDigit(rest[at + 5])) {
+        stem = rest.substr(0, at);
+        page = rest.substr(at);
+    }
+    std::size_t digits = 0;
+    while (digits < 2 && digits < stem.size() && isDigit(stem[stem.size() - 1 - digits]))
+        ++digits;
+    std::vector<std::string> names = {rest};
+    if (digits > 0)
+        names.push_back(stem.substr(0, stem.size() - digits) + page);
     return names;
 }
 
@@ -100,6 +109,8 @@ TEST(PictureOverTouchArea, NamesOfThePictureOfATouchArea) {
         {"ACTzorvi2Page01", {"zorvi2Page01", "zorviPage01"}},
         {"ACtbonhommePage06", {"bonhommePage06"}},
         {"ACTnon", {"non"}},
+        {"ACTnoeud1Page03", {"noeud1Page03", "noeudPage03"}},
+        {"ACTboule2", {"boule2", "boule"}},
         {"zorviPage06", {}},
     };
     for (const Case& c : cases)
