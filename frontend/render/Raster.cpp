@@ -1,8 +1,6 @@
 // Pixel operations of the renderer: blending with a mask, rectangles, text and circle unions.
 #include "Raster.h"
 
-#include "BitmapFont.h"
-
 #include <bit>
 #include <cstring>
 
@@ -71,6 +69,14 @@ std::uint32_t Canvas::pixelOf(Rgb c) const {
     const PixelLayout& l = target_.layout;
     return ~colourBits_ | std::uint32_t{c.r} << l.redShift | std::uint32_t{c.g} << l.greenShift |
            std::uint32_t{c.b} << l.blueShift;
+}
+
+Rgb Canvas::pixelAt(int x, int y) const {
+    const std::uint32_t v = load(row(y) + static_cast<std::size_t>(x) * 4);
+    const PixelLayout& l = target_.layout;
+    return {static_cast<std::uint8_t>(v >> l.redShift),
+            static_cast<std::uint8_t>(v >> l.greenShift),
+            static_cast<std::uint8_t>(v >> l.blueShift)};
 }
 
 void Canvas::copyRow(int from, int x0, int x1, int y0, int y1) {
@@ -156,23 +162,8 @@ void Canvas::outlineRect(PixelRect r, Rgb c, int alpha) {
 }
 
 void Canvas::text(int x, int y, std::string_view s, Rgb c, int alpha, PixelRect limit) {
-    limit = limit.intersect(bounds());
-    for (char ch : s) {
-        if (x >= limit.x1)
-            break;
-        for (int row = 0; row < font::glyphHeight; ++row) {
-            int py = y + row;
-            if (py < limit.y0 || py >= limit.y1)
-                continue;
-            std::uint8_t bits = font::glyphRow(ch, row);
-            for (int col = 0; col < font::glyphWidth; ++col) {
-                int px = x + col;
-                if ((bits >> (font::glyphWidth - 1 - col)) & 1 && px >= limit.x0 && px < limit.x1)
-                    blendSpan(py, px, px + 1, c, alpha);
-            }
-        }
-        x += font::advance;
-    }
+    forEachGlyphPixel(x, y, s, limit.intersect(bounds()),
+                      [&](int px, int py) { blendSpan(py, px, px + 1, c, alpha); });
 }
 
 void Canvas::fillEllipses(std::span<const Ellipse> shapes, Rgb c, int alpha) {

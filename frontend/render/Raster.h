@@ -2,6 +2,7 @@
 // limited to the pixels a mask lets through.
 #pragma once
 
+#include "BitmapFont.h"
 #include "Renderer.h"
 
 #include <algorithm>
@@ -28,6 +29,28 @@ struct PixelRect {
         return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
     }
 };
+// Calls fn(x, y) for every set pixel of one line of text in the built-in font, its top-left
+// corner at (x, y), inside `limit`.
+template <class Fn>
+void forEachGlyphPixel(int x, int y, std::string_view s, const PixelRect& limit, Fn&& fn) {
+    for (char ch : s) {
+        if (x >= limit.x1)
+            break;
+        for (int row = 0; row < font::glyphHeight; ++row) {
+            int py = y + row;
+            if (py < limit.y0 || py >= limit.y1)
+                continue;
+            std::uint8_t bits = font::glyphRow(ch, row);
+            for (int col = 0; col < font::glyphWidth; ++col) {
+                int px = x + col;
+                if ((bits >> (font::glyphWidth - 1 - col)) & 1 && px >= limit.x0 && px < limit.x1)
+                    fn(px, py);
+            }
+        }
+        x += font::advance;
+    }
+}
+
 // The pixels whose centres lie inside the rectangle (no anti-aliasing: the same pixels always).
 PixelRect pixelRect(double left, double top, double right, double bottom);
 
@@ -51,6 +74,14 @@ public:
     int height() const { return target_.height; }
     PixelRect bounds() const { return {0, 0, target_.width, target_.height}; }
     void setClip(const std::uint8_t* clip) { clip_ = clip; }
+    // The colour drawn at a pixel inside the canvas, and whether the clip lets (x, y) be drawn.
+    Rgb pixelAt(int x, int y) const;
+    bool drawable(int x, int y) const {
+        return x >= 0 && y >= 0 && x < target_.width && y < target_.height &&
+               (!clip_ ||
+                clip_[static_cast<std::size_t>(y) * static_cast<std::size_t>(target_.width) +
+                      static_cast<std::size_t>(x)]);
+    }
 
     void clear(Rgb c);
     // alpha is 0..255; 255 replaces what lies beneath.

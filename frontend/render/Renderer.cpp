@@ -3,6 +3,7 @@
 
 #include "Caption.h"
 #include "Raster.h"
+#include "ReadableText.h"
 #include "runtime/Clip.h"
 #include "runtime/Shape.h"
 #include "runtime/Stage.h"
@@ -50,11 +51,6 @@ int alpha255(double opacity) {
     return static_cast<int>(std::lround(std::clamp(opacity, 0.0, 1.0) * 255));
 }
 
-Rgb textColourOn(Rgb fill) {
-    int luma = (fill.r * 299 + fill.g * 587 + fill.b * 114) / 1000;
-    return luma > 140 ? Rgb{0, 0, 0} : Rgb{255, 255, 255};
-}
-
 class TreePainter {
 public:
     explicit TreePainter(const PixelTarget& target) : canvas_(target) {}
@@ -94,8 +90,9 @@ private:
         canvas_.outlineRect(r, darker(fill), alpha);
         std::string caption = captionOf(o, box);
         PixelRect inside{r.x0 + 1, r.y0 + 1, r.x1 - 1, r.y1 - 1};
-        canvas_.text(r.x0 + captionInset, r.y0 + captionInset, caption, textColourOn(fill), alpha,
-                     inside);
+        // Drawn opaque, in the colour that reads over the box as it now shows (its fill at its
+        // opacity over what lies beneath), whatever that opacity is.
+        drawReadableText(canvas_, r.x0 + captionInset, r.y0 + captionInset, caption, inside);
     }
 
     void paintFills(const rt::Shape& shape, const Transform& t, double opacity) {

@@ -2,6 +2,7 @@
 // circle fills and masks, captions, and PNG files.
 #include "frontend/render/BitmapFont.h"
 #include "frontend/render/Caption.h"
+#include "frontend/render/Contrast.h"
 #include "frontend/render/Raster.h"
 #include "frontend/render/Renderer.h"
 #include "runtime/Runtime.h"
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -201,6 +203,67 @@ TEST_F(RenderTest, CaptionShowsTheCurrentFrameOfMultiFrameClips) {
 
     rt::Box named{{0, 0, 10, 10}, 0, "Tree"};
     EXPECT_EQ(render::captionOf(red, named), "Tree") << "the scene's caption wins";
+}
+
+TEST(RenderContrast, RatiosOfKnownColourPairs) {
+    struct Case {
+        render::Rgb a, b;
+        double want;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {255, 255, 255}, 21.0},       // the widest
+        {{255, 255, 255}, {0, 0, 0}, 21.0},       // either order
+        {{119, 119, 119}, {255, 255, 255}, 4.48}, // the grey just short of readable on white
+        {{118, 118, 118}, {255, 255, 255}, 4.54}, // and the one just past it
+        {{200, 107, 216}, {200, 107, 216}, 1.0},  // a colour on itself
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(render::contrastRatio(c.a, c.b), c.want, 0.01)
+            << show({c.a.r, c.a.g, c.a.b}) << " on " << show({c.b.r, c.b.g, c.b.b});
+}
+
+// Translucent touch areas (opacity 0.45, as the book's story 4 draws them) over a pale and over
+// a dark picture, and one across the edge of the two: every pixel of each caption reads against
+// the pixel it covers, as the same scene drawn with blank captions shows it.
+TEST(RenderCaption, ReadsAtFourAndAHalfToOneOverWhateverLiesBeneath) {
+    const std::filesystem::path scene = fixtures / "caption-scene.json";
+    QuietAudio audio;
+    rt::RuntimeOptions options;
+    options.audio = &audio;
+    options.assetsDir = fixtures;
+    rt::Runtime runtime(options);
+    runtime.start(scene);
+    const render::Image captioned = render::renderStage(runtime.stage());
+    for (const char* name : {"overPale", "overDark", "overEdge"})
+        runtime.root().child(name).setVisible(false);
+    for (const char* name : {"blankOverPale", "blankOverDark", "blankOverEdge"})
+        runtime.root().child(name).setVisible(true);
+    const render::Image beneath = render::renderStage(runtime.stage());
+
+    struct Area {
+        const char* what;
+        int x0, y0, x1, y1;
+        int drawn = 0;
+    };
+    Area areas[] = {{"over the pale picture", 5, 5, 115, 25},
+                    {"over the dark picture", 125, 5, 235, 25},
+                    {"across pale and dark", 70, 32, 180, 52}};
+    for (int y = 0; y < captioned.height; ++y)
+        for (int x = 0; x < captioned.width; ++x) {
+            Rgb top = pixel(captioned, x, y), under = pixel(beneath, x, y);
+            if (top.r == under.r && top.g == under.g && top.b == under.b)
+                continue;
+            double ratio = render::contrastRatio(
+                {std::uint8_t(top.r), std::uint8_t(top.g), std::uint8_t(top.b)},
+                {std::uint8_t(under.r), std::uint8_t(under.g), std::uint8_t(under.b)});
+            EXPECT_GE(ratio, render::minimumTextContrast)
+                << show(top) << " over " << show(under) << " at " << x << "," << y;
+            for (Area& a : areas)
+                if (x >= a.x0 && x < a.x1 && y >= a.y0 && y < a.y1)
+                    ++a.drawn;
+        }
+    for (const Area& a : areas)
+        EXPECT_GT(a.drawn, 150) << "the caption " << a.what << " was hardly drawn";
 }
 
 TEST(RenderCanvas, TextDrawsGlyphPixelsInsideItsLimit) {

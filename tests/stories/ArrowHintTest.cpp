@@ -2,11 +2,7 @@
 // over its centre. Each story is played through in one run, each page's task done the way a
 // child does it (the story harnesses), and the point is looked up as the headless `print X Y`
 // does.
-#include "tests/stories/story1/Story1Harness.h"
-#include "tests/stories/story2/Story2Harness.h"
-#include "tests/stories/story3/Story3Harness.h"
-#include "tests/stories/story4/Story4Harness.h"
-#include "tests/stories/story5/Story5Harness.h"
+#include "tests/stories/StoryTasks.h"
 
 #include "frontend/headless/ScriptTargets.h"
 #include "stories/story2/Snowflake.h"
@@ -59,62 +55,24 @@ void expectHintOnTopAtEveryReward(int story, const std::array<PageCase<App>, 6>&
     }
 }
 
+template <class App>
+std::array<PageCase<App>, 6> casesOf(const storytasks::PageTasks<App>& tasks) {
+    std::array<PageCase<App>, 6> cases;
+    for (std::size_t k = 0; k < tasks.size(); ++k)
+        cases[k].task = tasks[k];
+    return cases;
+}
+
 // Story 2's last page snows once shaken: each new flake is added on top of the page, over the
 // hint too.
 TEST(ArrowHint, NoArtIsDrawnOverItsCentreAtAnyPagesReward) {
-    namespace s1 = story1test;
-    namespace s2 = story2test;
-    namespace s3 = story3test;
-    namespace s4 = story4test;
-    namespace s5 = story5test;
-    expectHintOnTopAtEveryReward<s1::Story1>(
-        1, {{
-               {s1::slideTreeHome},
-               {[](s1::Story1& a) {
-                   for (int n = 1; n <= 8; ++n)
-                       s1::hangBauble(a, n);
-               }},
-               {s1::untieKnots},
-               {[](s1::Story1& a) { s1::traceThrough(a, s1::allCheckpoints()); }},
-               {s1::seatFriends},
-               {s1::switchLightsOn},
-           }});
-    expectHintOnTopAtEveryReward<s2::Story2>(2, {{
-                                                    {s2::dressHero},
-                                                    {[](s2::Story2& a) { s2::rollToGoal(a, 2); }},
-                                                    {[](s2::Story2& a) { s2::rollToGoal(a, 3); }},
-                                                    {s2::setBallOnSnowman},
-                                                    {s2::decorateSnowman},
-                                                    {s2::shake, isSnowflake},
-                                                }});
-    expectHintOnTopAtEveryReward<s3::Story3>(3, {{
-                                                    {s3::openDoor},
-                                                    {s3::layLogs},
-                                                    {s3::pushPigAndLetGo},
-                                                    {s3::layBlankets},
-                                                    {s3::liftCloches},
-                                                    {s3::serveEveryone},
-                                                }});
-    expectHintOnTopAtEveryReward<s4::Story4>(
-        4, {{
-               {s4::clearSnow},
-               {s4::putLettersAway},
-               {s4::handOutMistletoe},
-               {[](s4::Story4& a) {
-                   s4::cutWith(a, {1, 2, 3});
-               }},
-               {s4::decorateWreath},
-               {[](s4::Story4& a) { s4::carryWreathTo(a, "zonePorte"); }},
-           }});
-    expectHintOnTopAtEveryReward<s5::Story5>(
-        5, {{
-               {s5::setOutShoes},
-               {[](s5::Story5& a) { s5::rubThrough(a, s5::allCheckpoints()); }},
-               {s5::findFriends},
-               {s5::putEveryoneToBed},
-               {s5::givePresents},
-               {s5::openPresents},
-           }});
+    expectHintOnTopAtEveryReward<story1test::Story1>(1, casesOf(storytasks::story1()));
+    auto story2 = casesOf(storytasks::story2());
+    story2[5].keptAbove = isSnowflake;
+    expectHintOnTopAtEveryReward<story2test::Story2>(2, story2);
+    expectHintOnTopAtEveryReward<story3test::Story3>(3, casesOf(storytasks::story3()));
+    expectHintOnTopAtEveryReward<story4test::Story4>(4, casesOf(storytasks::story4()));
+    expectHintOnTopAtEveryReward<story5test::Story5>(5, casesOf(storytasks::story5()));
 }
 
 } // namespace
