@@ -22,15 +22,15 @@ void grow(std::uint64_t& count, std::uint64_t more, std::uint64_t limit, const s
 } // namespace
 
 void LoadBudget::addFile(std::uint64_t bytes, const std::string& file, int line) {
-    grow(sceneBytes_, bytes, limits_.sceneBytes, file, line, "bytes of scene files");
+    grow(counts_.sceneBytes, bytes, limits_.sceneBytes, file, line, "bytes of scene files");
 }
 
 void LoadBudget::addPlacement(const std::string& file, int line) {
-    grow(placements_, 1, limits_.placements, file, line, "placements");
+    grow(counts_.placements, 1, limits_.placements, file, line, "placements");
 }
 
 void LoadBudget::addPlacementText(std::uint64_t bytes, const std::string& file, int line) {
-    grow(placementText_, bytes, limits_.placementText, file, line,
+    grow(counts_.placementText, bytes, limits_.placementText, file, line,
          "bytes of placement text (instance and symbol names after substitution)");
 }
 

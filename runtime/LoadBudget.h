@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Config.h"
+#include "Symbol.h"
 
 #include <cstdint>
 #include <string>
@@ -31,15 +32,11 @@ public:
     // place it keeps for messages), written or substituted at `file`:`line`.
     void addPlacementText(std::uint64_t bytes, const std::string& file, int line);
 
-    std::uint64_t sceneBytes() const { return sceneBytes_; }
-    std::uint64_t placements() const { return placements_; }
-    std::uint64_t placementText() const { return placementText_; }
+    const LoadCounts& counts() const { return counts_; }
 
 private:
     LoadLimits limits_;
-    std::uint64_t sceneBytes_ = 0;
-    std::uint64_t placements_ = 0;
-    std::uint64_t placementText_ = 0;
+    LoadCounts counts_;
 };
 
 } // namespace rt

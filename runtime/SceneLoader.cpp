@@ -843,7 +843,9 @@ SceneData readScene(const std::string& text, const std::string& fileName, const 
     budget.addFile(text.size(), fileName, 0);
     FileReader files(root, budget);
     files.readAll(text, fileName, dir, self);
-    return SceneAssembler(files, budget).assemble(fileName);
+    SceneData scene = SceneAssembler(files, budget).assemble(fileName);
+    scene.loaded = budget.counts();
+    return scene;
 }
 
 } // namespace
