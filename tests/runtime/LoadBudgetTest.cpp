@@ -224,6 +224,11 @@ std::string refusalInAChild(const fs::path& file) {
     return said;
 }
 
+void expectRefusal(const fs::path& file, const std::string& says) {
+    std::string said = refusalInAChild(file);
+    EXPECT_NE(said.find(says), std::string::npos) << "expected " << says << "\nbut: " << said;
+}
+
 TEST_F(LoadBudgetFiles, AtTheRealFiguresAScenePastTheBudgetIsRefusedBeforeItIsBuilt) {
     const std::uint64_t budget = rt::config::maxLoadPlacements;
     // A template of 1,000 placements used by 499 symbols: 500,000 placements, the budget.
@@ -239,9 +244,8 @@ TEST_F(LoadBudgetFiles, AtTheRealFiguresAScenePastTheBudgetIsRefusedBeforeItIsBu
     write({{"main.json", templateScene(499)}});
     EXPECT_EQ(rt::loadScene(dir / "main.json").loaded.placements, budget);
     write({{"main.json", templateScene(500)}});
-    EXPECT_NE(refusalInAChild(dir / "main.json")
-                  .find("main.json:502: the scene would bring in more than 500000 placements"),
-              std::string::npos);
+    expectRefusal(dir / "main.json",
+                  "main.json:502: the scene would bring in more than 500000 placements");
 
     // One name of 1,000 values of 2 MB: 2 GB, were it built.
     write({{"main.json", R"({"format": 1, "root": "root",
@@ -250,11 +254,9 @@ TEST_F(LoadBudgetFiles, AtTheRealFiguresAScenePastTheBudgetIsRefusedBeforeItIsBu
 "symbols": {"e": {}, "root": {"use": [
   {"template": "T", "with": {"P": ")" +
                              std::string(2'000'000, 'x') + R"("}}]}}})"}});
-    EXPECT_NE(refusalInAChild(dir / "main.json")
-                  .find("main.json:4: the scene would bring in more than " +
-                        std::to_string(rt::config::maxLoadPlacementText) +
-                        " bytes of placement text"),
-              std::string::npos);
+    expectRefusal(dir / "main.json", "main.json:4: the scene would bring in more than " +
+                                         std::to_string(rt::config::maxLoadPlacementText) +
+                                         " bytes of placement text");
 
     // Two files of 4 MiB and a byte past them: the second include crosses.
     const std::uint64_t half = rt::config::maxLoadSceneBytes / 2;
@@ -274,10 +276,9 @@ TEST_F(LoadBudgetFiles, AtTheRealFiguresAScenePastTheBudgetIsRefusedBeforeItIsBu
     write({{"main.json", mainText},
            {"a.json", part("A", half)},
            {"b.json", part("B", half - mainText.size() + 1)}});
-    EXPECT_NE(refusalInAChild(dir / "main.json")
-                  .find("main.json:3: the scene would bring in more than " +
-                        std::to_string(rt::config::maxLoadSceneBytes) + " bytes of scene files"),
-              std::string::npos);
+    expectRefusal(dir / "main.json", "main.json:3: the scene would bring in more than " +
+                                         std::to_string(rt::config::maxLoadSceneBytes) +
+                                         " bytes of scene files");
 }
 
 } // namespace
