@@ -29,9 +29,10 @@ void LoadBudget::addPlacement(const std::string& file, int line) {
     grow(counts_.placements, 1, limits_.placements, file, line, "placements");
 }
 
-void LoadBudget::addPlacementText(std::uint64_t bytes, const std::string& file, int line) {
-    grow(counts_.placementText, bytes, limits_.placementText, file, line,
-         "bytes of placement text (instance and symbol names after substitution)");
+void LoadBudget::addNames(std::uint64_t bytes, const std::string& file, int line) {
+    grow(counts_.nameBytes, bytes, limits_.nameBytes, file, line,
+         "bytes of names and places (instance and symbol names after substitution, and "
+         "where each part of the scene was written)");
 }
 
 } // namespace rt

@@ -12,9 +12,9 @@ namespace rt {
 
 // The most that one load (a scene file with all its includes) may bring in.
 struct LoadLimits {
-    std::uint64_t sceneBytes = config::maxLoadSceneBytes;       // bytes of its scene files
-    std::uint64_t placements = config::maxLoadPlacements;       // placements, templates expanded
-    std::uint64_t placementText = config::maxLoadPlacementText; // bytes of the placements' text
+    std::uint64_t sceneBytes = config::maxLoadSceneBytes; // bytes of its scene files
+    std::uint64_t placements = config::maxLoadPlacements; // placements, templates expanded
+    std::uint64_t nameBytes = config::maxLoadNameBytes;   // bytes of names and places kept
 };
 
 // Counts what one load has brought in so far. Each count is checked as it grows, before what
@@ -28,9 +28,10 @@ public:
     void addFile(std::uint64_t bytes, const std::string& file, int line);
     // One placement more, written or made by a template use at `file`:`line`.
     void addPlacement(const std::string& file, int line);
-    // `bytes` more of a placement's text (its instance and symbol names, and the file name and
-    // place it keeps for messages), written or substituted at `file`:`line`.
-    void addPlacementText(std::uint64_t bytes, const std::string& file, int line);
+    // `bytes` more of the names and places the loader keeps (a placement's instance and symbol
+    // names; the file name and place that a symbol, template, use or placement keeps for
+    // messages), written or substituted at `file`:`line`.
+    void addNames(std::uint64_t bytes, const std::string& file, int line);
 
     const LoadCounts& counts() const { return counts_; }
 

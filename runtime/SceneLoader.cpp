@@ -179,6 +179,11 @@ private:
 
     fs::path root_;
     LoadBudget& budget_;
+
+    // Counts a place kept for messages: each copies its file's name and its symbol's name.
+    void keep(const SourcePlace& place) {
+        budget_.addNames(place.file.size() + place.where.size(), place.file, place.line);
+    }
     std::vector<OpenFile> open_;
     std::set<fs::path> seen_;
 
@@ -284,6 +289,7 @@ private:
                                    " must be a list of placements, not " + typeName(list));
             WrittenTemplate t;
             t.place = place;
+            keep(t.place);
             for (std::size_t i = 0; i < list.size(); ++i)
                 t.placements.push_back(
                     readPlacement(doc, list[i], place.where + "[" + std::to_string(i) + "]"));
@@ -317,6 +323,7 @@ private:
         Symbol& s = w.symbol;
         s.name = name;
         s.place = {doc.file(), r.line(), "symbols." + name};
+        keep(s.place);
         if (auto c = r.string("class")) {
             if (!ClassRegistry::instance().has(*c))
                 r.fail("class", "unknown class " + inQuotes(*c) + " for symbol " + inQuotes(name) +
@@ -472,6 +479,7 @@ private:
             TemplateUse u;
             u.place = {doc.file(), doc.lineOf(v),
                        w.symbol.place.where + ".use[" + std::to_string(i) + "]"};
+            keep(u.place);
             if (v.is_string()) {
                 u.name = v.get<std::string>();
             } else {
@@ -527,9 +535,9 @@ private:
         p.mouseEnabled = r.boolean("touchable").value_or(true);
         p.mouseChildren = r.boolean("touchChildren").value_or(true);
         budget_.addPlacement(p.place.file, p.place.line);
-        budget_.addPlacementText(p.name.size() + p.symbol.size() + p.place.file.size() +
-                                     p.place.where.size(),
-                                 p.place.file, p.place.line);
+        budget_.addNames(p.name.size() + p.symbol.size() + p.place.file.size() +
+                             p.place.where.size(),
+                         p.place.file, p.place.line);
         return w;
     }
 };
@@ -546,7 +554,7 @@ std::string shownName(const std::string& name) {
 // The text is counted in `budget` as it grows.
 std::string substitute(const std::string& text, const TemplateUse& use, LoadBudget& budget) {
     auto append = [&](std::string& out, std::string_view more) {
-        budget.addPlacementText(more.size(), use.place.file, use.place.line);
+        budget.addNames(more.size(), use.place.file, use.place.line);
         out += more;
     };
     std::string out;
@@ -628,7 +636,7 @@ private:
                 budget_.addPlacement(use.place.file, use.place.line);
                 std::uint64_t kept =
                     at.file.size() + use.place.where.size() + 2 + at.where.size() + 1;
-                budget_.addPlacementText(kept, use.place.file, use.place.line);
+                budget_.addNames(kept, use.place.file, use.place.line);
                 WrittenPlacement wp = written;
                 std::string from = " (placed by template " + inQuotes(use.name) + " at " +
                                    placeText(at.file, at.line) + ")";

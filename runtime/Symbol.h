@@ -79,9 +79,9 @@ struct Symbol {
 
 // What one load brought in, as its budget counts it (runtime/LoadBudget.h).
 struct LoadCounts {
-    std::uint64_t sceneBytes = 0;    // bytes of its scene files
-    std::uint64_t placements = 0;    // placements, each template entry and each it made
-    std::uint64_t placementText = 0; // bytes of the text those placements keep
+    std::uint64_t sceneBytes = 0; // bytes of its scene files
+    std::uint64_t placements = 0; // placements, each template entry and each it made
+    std::uint64_t nameBytes = 0;  // bytes of the names and places it keeps
 };
 
 struct SceneData {

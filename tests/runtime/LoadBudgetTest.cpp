@@ -59,7 +59,7 @@ enum class Count { Bytes, Placements, Text };
 std::uint64_t& limitOf(rt::LoadLimits& limits, Count c) {
     return c == Count::Bytes        ? limits.sceneBytes
            : c == Count::Placements ? limits.placements
-                                    : limits.placementText;
+                                    : limits.nameBytes;
 }
 
 struct Shape {
@@ -98,7 +98,7 @@ const std::vector<Shape> shapes = {
                         std::string(2000, 'x') + R"("}}]}}})"}},
      Count::Text,
      "main.json:5",
-     "bytes of placement text"},
+     "bytes of names and places"},
     {"includes that add up",
      {{"main.json", R"({"format": 1, "root": "root",
 "include": ["a.json",
@@ -129,7 +129,17 @@ const std::vector<Shape> shapes = {
   {"symbol": "e"}]}}})"}},
      Count::Text,
      "main.json:5",
-     "bytes of placement text"},
+     "bytes of names and places"},
+    {"a long symbol name that every template use's place repeats",
+     {{"main.json", R"({"format": 1, "root": "root", "templates": {"E": []},
+"symbols": {"root": {}, ")" +
+                        std::string(1000, 'u') + R"(": {"use": [
+  "E",
+  "E",
+  "E"]}}})"}},
+     Count::Text,
+     "main.json:5",
+     "bytes of names and places"},
     {"children written one by one",
      {{"main.json", R"({"format": 1, "root": "root",
 "symbols": {"e": {}, "root": {"children": [
@@ -148,7 +158,7 @@ TEST_F(LoadBudgetFiles, EachShapeLoadsAtItsBudgetAndIsRefusedOnePastItWhereItCro
         rt::LoadLimits exact;
         {
             rt::SceneData scene = rt::loadScene(dir / "main.json");
-            exact = {scene.loaded.sceneBytes, scene.loaded.placements, scene.loaded.placementText};
+            exact = {scene.loaded.sceneBytes, scene.loaded.placements, scene.loaded.nameBytes};
         }
         ASSERT_GT(limitOf(exact, s.count), 0u) << s.what;
         EXPECT_NO_THROW(rt::loadScene(dir / "main.json", {}, exact)) << s.what << " at its budget";
@@ -177,8 +187,8 @@ TEST_F(LoadBudgetFiles, TheCountsAreWhatTheDocsSay) {
 
     write(shapes[1].files);
     n = rt::loadScene(dir / "main.json").loaded;
-    EXPECT_GE(n.placementText, 50u * 2000 + 50u) << "the substituted names are counted";
-    EXPECT_LT(n.placementText, 50u * 2000 + 50u + 1000) << "and the rest is small beside them";
+    EXPECT_GE(n.nameBytes, 50u * 2000 + 50u) << "the substituted names are counted";
+    EXPECT_LT(n.nameBytes, 50u * 2000 + 50u + 1000) << "and the rest is small beside them";
 
     write(shapes[2].files);
     n = rt::loadScene(dir / "main.json").loaded;
@@ -255,8 +265,8 @@ TEST_F(LoadBudgetFiles, AtTheRealFiguresAScenePastTheBudgetIsRefusedBeforeItIsBu
   {"template": "T", "with": {"P": ")" +
                              std::string(2'000'000, 'x') + R"("}}]}}})"}});
     expectRefusal(dir / "main.json", "main.json:4: the scene would bring in more than " +
-                                         std::to_string(rt::config::maxLoadPlacementText) +
-                                         " bytes of placement text");
+                                         std::to_string(rt::config::maxLoadNameBytes) +
+                                         " bytes of names and places");
 
     // Two files of 4 MiB and a byte past them: the second include crosses.
     const std::uint64_t half = rt::config::maxLoadSceneBytes / 2;

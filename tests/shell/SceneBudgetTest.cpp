@@ -26,13 +26,13 @@ TEST(SceneBudget, TheBooksScenesLoadFarWithinTheBudgetOfOneLoad) {
         rt::SceneData scene = rt::loadScene(fs::path(PB_ASSETS_DIR) / name);
         const rt::LoadCounts& n = scene.loaded;
         // The figures that docs/scene-format.md and Config.h give for the book.
-        std::printf("%s: %llu bytes, %llu placements, %llu bytes of placement text\n", name,
+        std::printf("%s: %llu bytes, %llu placements, %llu bytes of names and places\n", name,
                     static_cast<unsigned long long>(n.sceneBytes),
                     static_cast<unsigned long long>(n.placements),
-                    static_cast<unsigned long long>(n.placementText));
+                    static_cast<unsigned long long>(n.nameBytes));
         EXPECT_LT(n.sceneBytes * 20, rt::config::maxLoadSceneBytes) << name;
         EXPECT_LT(n.placements * 100, rt::config::maxLoadPlacements) << name;
-        EXPECT_LT(n.placementText * 100, rt::config::maxLoadPlacementText) << name;
+        EXPECT_LT(n.nameBytes * 100, rt::config::maxLoadNameBytes) << name;
         EXPECT_GT(n.placements, 0u) << name;
     }
 }
@@ -57,7 +57,7 @@ TEST(SceneBudget, ADialogFilePastTheBudgetIsRefusedAsAnyUnusableOneAndTheNextPre
              R"(", "symbol": "e"}]}, "symbols": {"e": {}, "quit_root": {"use": [{"template": "T",
 "with": {"P": ")" +
              big + R"("}}]}}})",
-         "", "bytes of placement text"},
+         "", "bytes of names and places"},
         {"includes",
          R"({"format": 1, "root": "quit_root", "include": ["big.json"],
 "symbols": {"quit_root": {"art": {"w": 1, "h": 1, "caption": ")" +
