@@ -20,8 +20,8 @@ inline constexpr std::uint64_t maxClipsAtOnce = 100000;
 inline constexpr int maxIncludeDepth = 32;
 // Bytes that one scene file may hold (the book's biggest holds 40 KB; a chain of 100,000
 // symbols, past every limit of the loader, takes 4.8 MB; reading a file takes up to 80 times
-// its size in memory, measured: 8 MiB of template uses 654 MB resident, of empty symbols
-// 434 MB, of labels 152 MB): 8 MiB.
+// its size in memory, measured: 8 MiB of template uses 646 MB resident, of empty symbols
+// 460 MB, of labels 152 MB): 8 MiB.
 inline constexpr std::uint64_t maxSceneFileBytes = std::uint64_t{8} << 20;
 // The budget of one load: what a scene file with all its includes (the main scene, or the quit
 // dialog's scene with its own) may bring in, checked as it grows (docs/scene-format.md).
@@ -35,8 +35,9 @@ inline constexpr std::uint64_t maxLoadSceneBytes = std::uint64_t{8} << 20;
 // (the book's main scene: 1,217): 500,000.
 inline constexpr std::uint64_t maxLoadPlacements = 500000;
 // Bytes of the names and places it keeps: placements' instance and symbol names after
-// substitution, and the file name and place that each symbol, template, template use and
-// placement keeps for messages (the book's main scene: 163 KB): 64 MiB.
+// substitution (and the template's text each substitution reads), and the file name and place that
+// each symbol, template, template use and placement keeps for messages (the book's main scene: 163
+// KB): 64 MiB.
 inline constexpr std::uint64_t maxLoadNameBytes = std::uint64_t{64} << 20;
 // The longest side of a stage, in stage units: the renderer draws pictures of 1 to 16,384
 // pixels a side, a stage unit a pixel (the book's stages: 1280 x 800).

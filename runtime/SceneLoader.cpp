@@ -179,13 +179,13 @@ private:
 
     fs::path root_;
     LoadBudget& budget_;
+    std::vector<OpenFile> open_;
+    std::set<fs::path> seen_;
 
     // Counts a place kept for messages: each copies its file's name and its symbol's name.
     void keep(const SourcePlace& place) {
         budget_.addNames(place.file.size() + place.where.size(), place.file, place.line);
     }
-    std::vector<OpenFile> open_;
-    std::set<fs::path> seen_;
 
     OpenFile readFile(const std::string& text, const std::string& fileName, const fs::path& dir,
                       const fs::path& self, bool isMain) {
@@ -262,7 +262,7 @@ private:
                 r.fail(key, inQuotes(key) + " must be from 1 to " +
                                 std::to_string(static_cast<int>(config::maxStageSide)) +
                                 " (the sides of a picture the renderer draws), not " +
-                                scenejson::Json(*v).dump());
+                                Json(*v).dump());
             return v.value_or(fallback);
         };
         double w = side("width", config::stageWidth);
@@ -551,8 +551,10 @@ std::string shownName(const std::string& name) {
 }
 
 // Replaces ${NAME} with the use's parameters; a parameter the use does not give is an error.
-// The text is counted in `budget` as it grows.
+// Counted in `budget`: the text read, before it is read (a long name of empty values costs its
+// length each time), and the text made, as it grows.
 std::string substitute(const std::string& text, const TemplateUse& use, LoadBudget& budget) {
+    budget.addNames(text.size(), use.place.file, use.place.line);
     auto append = [&](std::string& out, std::string_view more) {
         budget.addNames(more.size(), use.place.file, use.place.line);
         out += more;
@@ -630,18 +632,20 @@ private:
                 throw SceneError(use.place.file, use.place.line,
                                  "unknown template " + inQuotes(use.name));
             for (const WrittenPlacement& written : t->second.placements) {
-                // Counted before any of it is made: the file name and the place it keeps here,
+                // Counted before any of it is made: the file name and the place it keeps, then
                 // its names as they are substituted.
                 const SourcePlace& at = written.placement.place;
                 budget_.addPlacement(use.place.file, use.place.line);
                 std::uint64_t kept =
                     at.file.size() + use.place.where.size() + 2 + at.where.size() + 1;
                 budget_.addNames(kept, use.place.file, use.place.line);
+                std::string name = substitute(written.placement.name, use, budget_);
+                std::string symbol = substitute(written.placement.symbol, use, budget_);
                 WrittenPlacement wp = written;
                 std::string from = " (placed by template " + inQuotes(use.name) + " at " +
                                    placeText(at.file, at.line) + ")";
-                wp.placement.name = substitute(written.placement.name, use, budget_);
-                wp.placement.symbol = substitute(written.placement.symbol, use, budget_);
+                wp.placement.name = std::move(name);
+                wp.placement.symbol = std::move(symbol);
                 wp.placement.place.where = use.place.where + " (" + at.where + ")";
                 place(s, wp, use.place, from);
             }

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <map>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,17 @@ const std::vector<Shape> shapes = {
      Count::Text,
      "main.json:5",
      "bytes of names and places"},
+    {"a long name of empty values, read at each use",
+     {{"main.json", R"({"format": 1, "root": "root",
+"templates": {"T": [{"name": ")" +
+                        repeat("${P}", 500) + R"(", "symbol": "e"}]},
+"symbols": {"e": {}, "root": {"use": [
+  {"template": "T", "with": {"P": ""}},
+  {"template": "T", "with": {"P": ""}},
+  {"template": "T", "with": {"P": ""}}]}}})"}},
+     Count::Text,
+     "main.json:6",
+     "bytes of names and places"},
     {"includes that add up",
      {{"main.json", R"({"format": 1, "root": "root",
 "include": ["a.json",
@@ -177,20 +189,27 @@ TEST_F(LoadBudgetFiles, EachShapeLoadsAtItsBudgetAndIsRefusedOnePastItWhereItCro
     }
 }
 
+const Shape& shapeNamed(const std::string& what) {
+    for (const Shape& s : shapes)
+        if (s.what == what)
+            return s;
+    throw std::logic_error("no shape " + what);
+}
+
 // The figures the docs give: every byte of every file once, each written placement and each
 // that a template use makes, and the text each placement keeps.
 TEST_F(LoadBudgetFiles, TheCountsAreWhatTheDocsSay) {
-    write(shapes[0].files);
+    write(shapeNamed("a template of 3 placements used by 3 symbols").files);
     rt::LoadCounts n = rt::loadScene(dir / "main.json").loaded;
     EXPECT_EQ(n.sceneBytes, fs::file_size(dir / "main.json"));
     EXPECT_EQ(n.placements, 3u + 3u * 3u) << "3 template entries and 3 uses of 3";
 
-    write(shapes[1].files);
+    write(shapeNamed("a name that substitutes a long value many times").files);
     n = rt::loadScene(dir / "main.json").loaded;
     EXPECT_GE(n.nameBytes, 50u * 2000 + 50u) << "the substituted names are counted";
-    EXPECT_LT(n.nameBytes, 50u * 2000 + 50u + 1000) << "and the rest is small beside them";
+    EXPECT_LT(n.nameBytes, 50u * 2000 + 50u + 2000) << "and the rest is small beside them";
 
-    write(shapes[2].files);
+    write(shapeNamed("includes that add up").files);
     n = rt::loadScene(dir / "main.json").loaded;
     EXPECT_EQ(n.sceneBytes, fs::file_size(dir / "main.json") + 3 * includedPart("A").size());
 }
