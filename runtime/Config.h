@@ -35,9 +35,9 @@ inline constexpr std::uint64_t maxLoadSceneBytes = std::uint64_t{8} << 20;
 // (the book's main scene: 1,217): 500,000.
 inline constexpr std::uint64_t maxLoadPlacements = 500000;
 // Bytes of the names and places it keeps: placements' instance and symbol names after
-// substitution (and the template's text each substitution reads), and the file name and place that
-// each symbol, template, template use and placement keeps for messages (the book's main scene: 163
-// KB): 64 MiB.
+// substitution (and the template text each substitution reads), and the file name and place
+// that each symbol, template, template use and placement keeps for messages (the book's main
+// scene, by its absolute path: 173 KB): 64 MiB.
 inline constexpr std::uint64_t maxLoadNameBytes = std::uint64_t{64} << 20;
 // The longest side of a stage, in stage units: the renderer draws pictures of 1 to 16,384
 // pixels a side, a stage unit a pixel (the book's stages: 1280 x 800).
