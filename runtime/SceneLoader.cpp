@@ -111,7 +111,7 @@ std::uint32_t readColor(const ObjectReader& r) {
 class FileReader {
 public:
     // `root`: the folder that the paths written in scene files must stay inside ("" for none).
-    explicit FileReader(fs::path root) : root_(std::move(root)) {}
+    FileReader(fs::path root, LoadBudget& budget) : root_(std::move(root)), budget_(budget) {}
 
     std::map<std::string, WrittenSymbol> symbols;
     std::vector<std::string> symbolOrder;
@@ -159,6 +159,7 @@ public:
                 throw SceneError(top.name, item.line,
                                  "cannot read the included file " +
                                      echo(file.string(), echoPathLimit) + ": " + why);
+            budget_.addFile(included->size(), top.name, item.line);
             // `top` and `item` are not used past here: the push may move them.
             open_.push_back(readFile(*included, file.string(), file.parent_path(), id, false));
         }
@@ -181,8 +182,14 @@ private:
     };
 
     fs::path root_;
+    LoadBudget& budget_;
     std::vector<OpenFile> open_;
     std::set<fs::path> seen_;
+
+    // Counts a place kept for messages: each copies its file's name and its symbol's name.
+    void keep(const SourcePlace& place) {
+        budget_.addNames(place.file.size() + place.where.size(), place.file, place.line);
+    }
 
     OpenFile readFile(const std::string& text, const std::string& fileName, const fs::path& dir,
                       const fs::path& self, bool isMain) {
@@ -251,14 +258,19 @@ private:
         if (!stage)
             return;
         ObjectReader r(top.document(), *stage, "\"stage\"", {"width", "height", "frameRate"});
-        auto positive = [&](std::string_view key, double fallback) {
+        auto side = [&](std::string_view key, double fallback) {
             auto v = r.number(key);
             if (v && *v <= 0)
                 r.fail(key, inQuotes(key) + " must be greater than 0");
+            if (v && (*v < 1 || *v > config::maxStageSide))
+                r.fail(key, inQuotes(key) + " must be from 1 to " +
+                                std::to_string(static_cast<int>(config::maxStageSide)) +
+                                " (the sides of a picture the renderer draws), not " +
+                                Json(*v).dump());
             return v.value_or(fallback);
         };
-        double w = positive("width", config::stageWidth);
-        double h = positive("height", config::stageHeight);
+        double w = side("width", config::stageWidth);
+        double h = side("height", config::stageHeight);
         int rate = r.integer("frameRate", 1, 1000).value_or(config::frameRate);
         if (isMain) // the stage of an included file has no say
             main.stageWidth = w, main.stageHeight = h, main.frameRate = rate;
@@ -281,6 +293,7 @@ private:
                                    " must be a list of placements, not " + typeName(list));
             WrittenTemplate t;
             t.place = place;
+            keep(t.place);
             for (std::size_t i = 0; i < list.size(); ++i)
                 t.placements.push_back(
                     readPlacement(doc, list[i], place.where + "[" + std::to_string(i) + "]"));
@@ -314,6 +327,7 @@ private:
         Symbol& s = w.symbol;
         s.name = name;
         s.place = {doc.file(), r.line(), "symbols." + name};
+        keep(s.place);
         if (auto c = r.string("class")) {
             if (!ClassRegistry::instance().has(*c))
                 r.fail("class", "unknown class " + inQuotes(*c) + " for symbol " + inQuotes(name) +
@@ -472,6 +486,7 @@ private:
             TemplateUse u;
             u.place = {doc.file(), doc.lineOf(v),
                        w.symbol.place.where + ".use[" + std::to_string(i) + "]"};
+            keep(u.place);
             if (v.is_string()) {
                 u.name = v.get<std::string>();
             } else {
@@ -526,6 +541,10 @@ private:
         p.visible = r.boolean("visible").value_or(true);
         p.mouseEnabled = r.boolean("touchable").value_or(true);
         p.mouseChildren = r.boolean("touchChildren").value_or(true);
+        budget_.addPlacement(p.place.file, p.place.line);
+        budget_.addNames(p.name.size() + p.symbol.size() + p.place.file.size() +
+                             p.place.where.size(),
+                         p.place.file, p.place.line);
         return w;
     }
 };
@@ -539,7 +558,14 @@ std::string shownName(const std::string& name) {
 }
 
 // Replaces ${NAME} with the use's parameters; a parameter the use does not give is an error.
-std::string substitute(const std::string& text, const TemplateUse& use) {
+// Counted in `budget`: the text read, before it is read (a long name of empty values costs its
+// length each time), and the text made, as it grows.
+std::string substitute(const std::string& text, const TemplateUse& use, LoadBudget& budget) {
+    budget.addNames(text.size(), use.place.file, use.place.line);
+    auto append = [&](std::string& out, std::string_view more) {
+        budget.addNames(more.size(), use.place.file, use.place.line);
+        out += more;
+    };
     std::string out;
     std::size_t at = 0;
     while (true) {
@@ -557,16 +583,18 @@ std::string substitute(const std::string& text, const TemplateUse& use) {
             throw SceneError(use.place.file, use.place.line,
                              "template " + inQuotes(use.name) + " uses ${" + echo(param) +
                                  "} but this use gives no " + inQuotes(param) + " in \"with\"");
-        out += text.substr(at, open - at) + it->second;
+        append(out, std::string_view(text).substr(at, open - at));
+        append(out, it->second);
         at = close + 1;
     }
-    return out + text.substr(at);
+    append(out, std::string_view(text).substr(at));
+    return out;
 }
 
 // Puts the files together: template uses expanded, every reference and span checked.
 class SceneAssembler {
 public:
-    explicit SceneAssembler(FileReader& files) : files_(files) {}
+    SceneAssembler(FileReader& files, LoadBudget& budget) : files_(files), budget_(budget) {}
 
     SceneData assemble(const std::string& mainFile) {
         SceneData scene;
@@ -589,13 +617,19 @@ public:
         checkCycles();
         for (const auto& name : files_.symbolOrder)
             checkRequiredChildren(files_.symbols.at(name));
-        for (auto& [name, w] : files_.symbols)
-            scene.symbols[name] = std::make_shared<const Symbol>(std::move(w.symbol));
+        // Each written symbol is let go as it moves: a scene at the budget is held once, not twice.
+        while (!files_.symbols.empty()) {
+            auto node = files_.symbols.extract(files_.symbols.begin());
+            scene.symbols.emplace_hint(
+                scene.symbols.end(), std::move(node.key()),
+                std::make_shared<const Symbol>(std::move(node.mapped().symbol)));
+        }
         return scene;
     }
 
 private:
     FileReader& files_;
+    LoadBudget& budget_;
 
     void expand(WrittenSymbol& w) {
         Symbol& s = w.symbol;
@@ -604,13 +638,22 @@ private:
             if (t == files_.templates.end())
                 throw SceneError(use.place.file, use.place.line,
                                  "unknown template " + inQuotes(use.name));
-            for (WrittenPlacement wp : t->second.placements) {
+            for (const WrittenPlacement& written : t->second.placements) {
+                // Counted before any of it is made: the file name and the place it keeps, then
+                // its names as they are substituted.
+                const SourcePlace& at = written.placement.place;
+                budget_.addPlacement(use.place.file, use.place.line);
+                std::uint64_t kept =
+                    at.file.size() + use.place.where.size() + 2 + at.where.size() + 1;
+                budget_.addNames(kept, use.place.file, use.place.line);
+                std::string name = substitute(written.placement.name, use, budget_);
+                std::string symbol = substitute(written.placement.symbol, use, budget_);
+                WrittenPlacement wp = written;
                 std::string from = " (placed by template " + inQuotes(use.name) + " at " +
-                                   placeText(wp.placement.place.file, wp.placement.place.line) +
-                                   ")";
-                wp.placement.name = substitute(wp.placement.name, use);
-                wp.placement.symbol = substitute(wp.placement.symbol, use);
-                wp.placement.place.where = use.place.where + " (" + wp.placement.place.where + ")";
+                                   placeText(at.file, at.line) + ")";
+                wp.placement.name = std::move(name);
+                wp.placement.symbol = std::move(symbol);
+                wp.placement.place.where = use.place.where + " (" + at.where + ")";
                 place(s, wp, use.place, from);
             }
         }
@@ -641,7 +684,7 @@ private:
                                  " lie outside the frames of symbol " + inQuotes(s.name) +
                                  " (1 to " + std::to_string(s.frameCount) + ")" + from);
         }
-        s.children.push_back(p);
+        s.children.push_back(std::move(p));
     }
 
     // Depth-first over "places" edges with a stack of its own: a long chain of symbols must
@@ -814,10 +857,14 @@ private:
 };
 
 SceneData readScene(const std::string& text, const std::string& fileName, const fs::path& dir,
-                    const fs::path& self, const fs::path& root) {
-    FileReader files(root);
+                    const fs::path& self, const fs::path& root, const LoadLimits& limits) {
+    LoadBudget budget(limits);
+    budget.addFile(text.size(), fileName, 0);
+    FileReader files(root, budget);
     files.readAll(text, fileName, dir, self);
-    return SceneAssembler(files).assemble(fileName);
+    SceneData scene = SceneAssembler(files, budget).assemble(fileName);
+    scene.loaded = budget.counts();
+    return scene;
 }
 
 } // namespace
@@ -825,7 +872,7 @@ SceneData readScene(const std::string& text, const std::string& fileName, const 
 SceneError::SceneError(const std::string& file, int line, const std::string& what)
     : std::runtime_error(errorText(file, line, what)), file_(file), line_(line) {}
 
-SceneData loadScene(const fs::path& file, const fs::path& assetsDir) {
+SceneData loadScene(const fs::path& file, const fs::path& assetsDir, const LoadLimits& limits) {
     fs::path path = file;
     std::error_code ec;
     if (!fs::exists(path, ec) && path.extension() != ".json" &&
@@ -835,13 +882,14 @@ SceneData loadScene(const fs::path& file, const fs::path& assetsDir) {
     auto text = readSceneFile(path, why);
     if (!text)
         throw SceneError(path.string(), 0, "cannot read the scene file: " + why);
-    return readScene(*text, path.string(), path.parent_path(), identity(path), assetsDir);
+    return readScene(*text, path.string(), path.parent_path(), identity(path), assetsDir, limits);
 }
 
 SceneData parseScene(const std::string& text, const std::string& fileName,
-                     const fs::path& includeDir, const fs::path& assetsDir) {
+                     const fs::path& includeDir, const fs::path& assetsDir,
+                     const LoadLimits& limits) {
     return readScene(text, fileName, includeDir,
-                     identity(includeDir / fs::path(fileName).filename()), assetsDir);
+                     identity(includeDir / fs::path(fileName).filename()), assetsDir, limits);
 }
 
 } // namespace rt

@@ -1,6 +1,7 @@
 // Reads and validates scene files (format in docs/scene-format.md).
 #pragma once
 
+#include "LoadBudget.h"
 #include "Symbol.h"
 
 #include <filesystem>
@@ -25,10 +26,12 @@ private:
 // their parent's frames, labels and actions valid, classes registered, the children a bound
 // class requires present, the clips it would build at once bounded. Throws SceneError; never
 // returns a half-loaded scene. A path that a scene file names must stay inside `assetsDir`
-// (when given; the file started may lie anywhere) and is never absolute.
-SceneData loadScene(const std::filesystem::path& file, const std::filesystem::path& assetsDir = {});
+// (when given; the file started may lie anywhere) and is never absolute. All that the load
+// brings in stays within `limits` (the defaults of Config.h unless a test says otherwise).
+SceneData loadScene(const std::filesystem::path& file, const std::filesystem::path& assetsDir = {},
+                    const LoadLimits& limits = {});
 SceneData parseScene(const std::string& text, const std::string& fileName,
                      const std::filesystem::path& includeDir,
-                     const std::filesystem::path& assetsDir = {});
+                     const std::filesystem::path& assetsDir = {}, const LoadLimits& limits = {});
 
 } // namespace rt

@@ -3,6 +3,7 @@
 
 #include "DisplayObject.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -76,6 +77,13 @@ struct Symbol {
     TimelineIndexSlot timelineIndex;
 };
 
+// What one load brought in, as its budget counts it (runtime/LoadBudget.h).
+struct LoadCounts {
+    std::uint64_t sceneBytes = 0; // bytes of its scene files
+    std::uint64_t placements = 0; // placements, each template entry and each it made
+    std::uint64_t nameBytes = 0;  // bytes of the names and places it keeps
+};
+
 struct SceneData {
     std::string file; // path as loaded
     double stageWidth = 1280;
@@ -83,6 +91,7 @@ struct SceneData {
     int frameRate = 30;
     std::string rootSymbol;
     std::map<std::string, std::shared_ptr<const Symbol>> symbols;
+    LoadCounts loaded;
 
     const Symbol* symbol(const std::string& name) const;
 };

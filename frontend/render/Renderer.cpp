@@ -5,6 +5,7 @@
 #include "Raster.h"
 #include "ReadableText.h"
 #include "runtime/Clip.h"
+#include "runtime/Config.h"
 #include "runtime/Shape.h"
 #include "runtime/Stage.h"
 
@@ -145,7 +146,8 @@ private:
 int stageSide(double v) {
     if (!std::isfinite(v))
         return 1;
-    return static_cast<int>(std::clamp(std::lround(v), 1L, 16384L));
+    // Clamped before it is rounded: a side past what a long holds must not wrap.
+    return static_cast<int>(std::lround(std::clamp(v, 1.0, rt::config::maxStageSide)));
 }
 
 // What the first paint of a subtree, in drawing order, is.
