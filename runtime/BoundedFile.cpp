@@ -1,6 +1,7 @@
 // POSIX calls rather than iostreams: a stream opens a pipe by waiting for a writer, reads a
 // device without end, and throws from inside a read with no reason a person can use.
 #include "BoundedFile.h"
+#include "FileDescriptor.h"
 
 #include "FilesRead.h"
 
@@ -35,14 +36,6 @@ std::optional<Bytes> refuse(std::string& why, std::string reason) {
     return std::nullopt;
 }
 
-struct Descriptor {
-    int fd;
-    ~Descriptor() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
 } // namespace
 
 template <class Bytes>
@@ -55,7 +48,7 @@ std::optional<Bytes> readBoundedFile(const std::filesystem::path& path, std::uin
         return fail(std::strerror(errno));
     if (auto reason = notRegular(info))
         return fail(*reason);
-    const Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
+    const FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
     if (file.fd < 0)
         return fail(std::strerror(errno));
     // The path may name something else by now.

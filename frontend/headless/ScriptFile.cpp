@@ -1,5 +1,6 @@
 // Reads the script a run is given, by name or on standard input, and notes the file it is.
 #include "Script.h"
+#include "runtime/FileDescriptor.h"
 
 #include "runtime/FilesRead.h"
 
@@ -20,14 +21,6 @@ void noteIfRegular(int fd, const std::string& path, const std::string& shownAs =
         rt::noteFileRead(rt::identityOf(info), path, shownAs);
 }
 
-struct Descriptor {
-    int fd;
-    ~Descriptor() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
 } // namespace
 
 Script readScript(const std::string& file, std::istream& in, const std::string& stdinName) {
@@ -37,7 +30,7 @@ Script readScript(const std::string& file, std::istream& in, const std::string& 
         return parseScript(in, stdinName);
     }
     // Opened as a shell's `<` opens it: a FIFO waits for the program that writes the script.
-    const Descriptor script{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY)};
+    const rt::FileDescriptor script{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY)};
     if (script.fd < 0)
         throw ScriptError(file, 0, "cannot read the script");
     noteIfRegular(script.fd, file);
