@@ -232,10 +232,13 @@ void BM_Load(benchmark::State& state, List list) {
 void sizes(benchmark::internal::Benchmark* b) {
     b->Arg(10000)->Arg(40000)->Arg(0)->Unit(benchmark::kMillisecond);
 }
+void largeSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond);
+}
 void fewSizes(benchmark::internal::Benchmark* b) {
     b->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 }
-BENCHMARK_CAPTURE(BM_Load, Symbols, List::Symbols)->Apply(sizes);
+BENCHMARK_CAPTURE(BM_Load, Symbols, List::Symbols)->Apply(sizes)->Apply(largeSizes);
 BENCHMARK_CAPTURE(BM_Load, ChildrenOfALongName, List::Children)->Apply(sizes);
 BENCHMARK_CAPTURE(BM_Load, ChildrenOfAHugeName, List::ChildrenOfAHugeName)->Apply(sizes);
 BENCHMARK_CAPTURE(BM_Load, TemplateOfAHugeName, List::TemplateOfAHugeName)->Apply(sizes);

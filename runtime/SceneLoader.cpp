@@ -114,7 +114,8 @@ public:
     explicit FileReader(fs::path root) : root_(std::move(root)) {}
 
     std::map<std::string, WrittenSymbol> symbols;
-    std::vector<std::string> symbolOrder;
+    // The symbols in the files' order, each as its entry of `symbols` (read without a look-up).
+    std::vector<std::pair<const std::string, WrittenSymbol>*> symbolOrder;
     std::map<std::string, WrittenTemplate> templates;
 
     struct MainPart {
@@ -311,13 +312,14 @@ private:
             const std::string& name = member.key();
             if (name.empty())
                 doc.fail(member.value(), "a symbol needs a name");
-            if (auto it = symbols.find(name); it != symbols.end())
+            auto [it, added] = symbols.try_emplace(name);
+            if (!added)
                 doc.fail(member.value(),
                          "symbol " + inQuotes(name) + " is defined twice (also at " +
                              placeText(it->second.symbol.place.file, it->second.symbol.place.line) +
                              ")");
-            symbols.emplace(name, readSymbol(doc, name, member.value()));
-            symbolOrder.push_back(name);
+            it->second = readSymbol(doc, name, member.value());
+            symbolOrder.push_back(&*it);
         }
     }
 
@@ -585,8 +587,8 @@ public:
         scene.stageHeight = files_.main.stageHeight;
         scene.frameRate = files_.main.frameRate;
         scene.rootSymbol = files_.main.root;
-        for (const auto& name : files_.symbolOrder)
-            expand(files_.symbols.at(name));
+        for (auto* entry : files_.symbolOrder)
+            expand(entry->second);
         const SourcePlace& rp = files_.main.rootPlace;
         if (!files_.symbols.count(scene.rootSymbol))
             throw SceneError(rp.file, rp.line,
@@ -597,10 +599,11 @@ public:
                              "the root symbol " + shownName(scene.rootSymbol) +
                                  " cannot name the root clip in the trace: " + why);
         checkCycles();
-        for (const auto& name : files_.symbolOrder)
-            checkRequiredChildren(files_.symbols.at(name));
-        for (auto& [name, w] : files_.symbols)
-            scene.symbols[name] = std::make_shared<const Symbol>(std::move(w.symbol));
+        for (auto* entry : files_.symbolOrder)
+            checkRequiredChildren(entry->second);
+        for (auto& [name, w] : files_.symbols) // in the order of the names: each goes last
+            scene.symbols.emplace_hint(scene.symbols.end(), name,
+                                       std::make_shared<const Symbol>(std::move(w.symbol)));
         return scene;
     }
 
@@ -668,6 +671,7 @@ private:
     // What the walk knows of each symbol, found by name once per placement (a symbol is not
     // looked up by its own name for each of its children: names may be long).
     struct Walked {
+        const std::string* name = nullptr;
         const Symbol* symbol = nullptr;
         int state = 0;           // 0 unseen, 1 on the path, 2 done
         int depth = 0;           // levels of clips a done symbol builds, itself included
@@ -678,20 +682,23 @@ private:
     void checkCycles() {
         Walk walked;
         walked.reserve(files_.symbols.size());
-        for (const auto& [name, w] : files_.symbols)
-            walked.emplace(name, Walked{&w.symbol});
+        std::vector<Walked*> inOrder; // each symbol's, in the files' order
+        inOrder.reserve(files_.symbolOrder.size());
+        for (auto* entry : files_.symbolOrder)
+            inOrder.push_back(
+                &walked.emplace(entry->first, Walked{&entry->first, &entry->second.symbol})
+                     .first->second);
         struct Step {
             const std::string* name;
             Walked* at;
             std::size_t next = 0; // the next child placement to follow
         };
         std::vector<Step> path;
-        for (const auto& start : files_.symbolOrder) {
-            Walked& first = walked.at(start);
-            if (first.state != 0)
+        for (Walked* first : inOrder) {
+            if (first->state != 0)
                 continue;
-            first.state = 1;
-            path.push_back({&start, &first});
+            first->state = 1;
+            path.push_back({first->name, first});
             while (!path.empty()) {
                 Step& top = path.back();
                 const auto& children = top.at->symbol->children;
@@ -721,7 +728,7 @@ private:
                                          chainFrom(path, p.symbol) + inQuotes(p.symbol));
                 if (child->second.state == 0) {
                     child->second.state = 1;
-                    path.push_back({&files_.symbols.find(p.symbol)->first, &child->second});
+                    path.push_back({child->second.name, &child->second});
                 }
             }
         }
@@ -733,9 +740,9 @@ private:
     // are not walked yet: a cycle among them ends the climb where it closes.)
     const std::string& outermost(const std::string& start) const {
         std::map<std::string_view, const std::string*> placer;
-        for (const auto& name : files_.symbolOrder)
-            for (const Placement& p : files_.symbols.at(name).symbol.children)
-                placer.emplace(p.symbol, &name);
+        for (auto* entry : files_.symbolOrder)
+            for (const Placement& p : entry->second.symbol.children)
+                placer.emplace(p.symbol, &entry->first);
         const std::string* at = &start;
         std::set<std::string_view> climbed{start};
         for (auto it = placer.find(*at); it != placer.end() && climbed.insert(*it->second).second;
