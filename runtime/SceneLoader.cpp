@@ -666,8 +666,6 @@ private:
         s.children.push_back(p);
     }
 
-    // Depth-first over "places" edges with a stack of its own: a long chain of symbols must
-    // not exhaust the call stack. Building clips recurses, so nesting is bounded here too.
     // What the walk knows of each symbol, found by name once per placement (a symbol is not
     // looked up by its own name for each of its children: names may be long).
     struct Walked {
@@ -679,6 +677,8 @@ private:
     };
     using Walk = std::unordered_map<std::string_view, Walked>;
 
+    // Depth-first over "places" edges with a stack of its own: a long chain of symbols must
+    // not exhaust the call stack. Building clips recurses, so nesting is bounded here too.
     void checkCycles() {
         Walk walked;
         walked.reserve(files_.symbols.size());
