@@ -26,8 +26,8 @@ inline constexpr std::uint64_t maxSceneFileBytes = std::uint64_t{8} << 20;
 // The budget of one load: what a scene file with all its includes (the main scene, or the quit
 // dialog's scene with its own) may bring in, checked as it grows (docs/scene-format.md).
 // Measured headless (max resident, /usr/bin/time -v): the fullest scenes within all three load
-// in 632 MB and 2.3 s (8 MiB of empty symbols and 500,000 placements) and in 539 MB and 0.6 s
-// (6 MB of template uses); a scene is refused within what loading it would take, and one past a
+// in 416 MB and 1.2 s (8 MiB of empty symbols), 150 MB and 0.14 s (500,000 placements of one
+// template) and 539 MB and 0.6 s (6 MB of template uses); a scene is refused within what loading it would take, and one past a
 // figure where it crosses it (twelve includes of 3 MB: at the third, 0.5 s and 280 MB).
 // Bytes of all its scene files together (the book's main scene: 197 KB in 8 files): 8 MiB.
 inline constexpr std::uint64_t maxLoadSceneBytes = std::uint64_t{8} << 20;
@@ -37,7 +37,7 @@ inline constexpr std::uint64_t maxLoadPlacements = 500000;
 // Bytes of the names and places it keeps: placements' instance and symbol names after
 // substitution (and the template text each substitution reads), and the file name and place
 // that each symbol, template, template use and placement keeps for messages (the book's main
-// scene, by its absolute path: 173 KB): 64 MiB.
+// scene, by its absolute path: 135 KB): 64 MiB.
 inline constexpr std::uint64_t maxLoadNameBytes = std::uint64_t{64} << 20;
 // The longest side of a stage, in stage units: the renderer draws pictures of 1 to 16,384
 // pixels a side, a stage unit a pixel (the book's stages: 1280 x 800).

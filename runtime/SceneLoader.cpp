@@ -2,6 +2,7 @@
 // ranges within a symbol), then the whole (templates, symbols, frame spans, cycles, classes).
 #include "SceneLoader.h"
 
+#include "ArtOverlap.h"
 #include "BoundedFile.h"
 #include "ClassRegistry.h"
 #include "Config.h"
@@ -17,6 +18,7 @@
 #include <set>
 #include <sstream>
 #include <string_view>
+#include <unordered_map>
 
 namespace rt {
 
@@ -114,7 +116,8 @@ public:
     FileReader(fs::path root, LoadBudget& budget) : root_(std::move(root)), budget_(budget) {}
 
     std::map<std::string, WrittenSymbol> symbols;
-    std::vector<std::string> symbolOrder;
+    // The symbols in the files' order, each as its entry of `symbols` (read without a look-up).
+    std::vector<std::pair<const std::string, WrittenSymbol>*> symbolOrder;
     std::map<std::string, WrittenTemplate> templates;
 
     struct MainPart {
@@ -138,15 +141,19 @@ public:
                 continue;
             }
             const Include& item = top.includes[top.next++];
+            // The same text again in one file names the same file, read or being read: no
+            // need to resolve it again.
+            if (item.written && !top.written.insert(*item.written).second)
+                continue;
             fs::path file = includedFile(top, item);
-            fs::path id = identity(file);
+            fs::path id = identityOf(file);
             for (const auto& open : open_)
                 if (open.id == id)
                     throw SceneError(top.name, item.line,
                                      "the include " + inQuotes(*item.written, echoPathLimit) +
                                          " includes itself (through " +
                                          echo(file.string(), echoPathLimit) + ")");
-            if (seen_.count(id))
+            if (seen_.count(id.native()))
                 continue; // already read through another include: its names are in
             if (open_.size() > static_cast<std::size_t>(config::maxIncludeDepth))
                 throw SceneError(top.name, item.line,
@@ -179,12 +186,23 @@ private:
         std::string name;
         std::vector<Include> includes;
         std::size_t next = 0;
+        std::set<std::string> written; // the include texts met so far
     };
 
     fs::path root_;
     LoadBudget& budget_;
+    std::optional<fs::path> absoluteRoot_; // made at the first include
     std::vector<OpenFile> open_;
-    std::set<fs::path> seen_;
+    std::set<fs::path::string_type> seen_;
+    std::unordered_map<fs::path::string_type, fs::path> identities_; // file -> identity
+
+    // A file's identity, found once per file named: a scene may include it many times.
+    const fs::path& identityOf(const fs::path& file) {
+        auto it = identities_.find(file.native());
+        if (it == identities_.end())
+            it = identities_.emplace(file.native(), identity(file)).first;
+        return it->second;
+    }
 
     // Counts a place kept for messages: each copies its file's name and its symbol's name.
     void keep(const SourcePlace& place) {
@@ -193,8 +211,8 @@ private:
 
     OpenFile readFile(const std::string& text, const std::string& fileName, const fs::path& dir,
                       const fs::path& self, bool isMain) {
-        seen_.insert(self);
-        OpenFile file{self, dir, fileName, {}, 0};
+        seen_.insert(self.native());
+        OpenFile file{self, dir, fileName, {}, 0, {}};
         Document doc(text, fileName);
         ObjectReader top(doc, doc.root(), "a scene file",
                          {"format", "stage", "root", "include", "templates", "symbols"});
@@ -230,7 +248,7 @@ private:
 
     // The file that an include names, checked by its text alone before anything is opened:
     // a file name, never absolute, and never out of the root folder through "..".
-    fs::path includedFile(const OpenFile& from, const Include& item) const {
+    fs::path includedFile(const OpenFile& from, const Include& item) {
         auto fail = [&](const std::string& what) { throw SceneError(from.name, item.line, what); };
         if (!item.written)
             fail("an include must be a file name (a string), not " + item.type);
@@ -244,8 +262,10 @@ private:
         fs::path file = (from.dir / path).lexically_normal();
         if (!root_.empty()) {
             std::error_code ec;
-            fs::path root = fs::absolute(root_, ec).lexically_normal();
-            fs::path rel = fs::absolute(file, ec).lexically_normal().lexically_relative(root);
+            if (!absoluteRoot_)
+                absoluteRoot_ = fs::absolute(root_, ec).lexically_normal();
+            fs::path rel =
+                fs::absolute(file, ec).lexically_normal().lexically_relative(*absoluteRoot_);
             if (ec || rel.empty() || *rel.begin() == "..")
                 fail("the include " + inQuotes(written, echoPathLimit) +
                      " leaves the assets folder " + echo(root_.string(), echoPathLimit));
@@ -296,7 +316,7 @@ private:
             keep(t.place);
             for (std::size_t i = 0; i < list.size(); ++i)
                 t.placements.push_back(
-                    readPlacement(doc, list[i], place.where + "[" + std::to_string(i) + "]"));
+                    readPlacement(doc, list[i], "placements[" + std::to_string(i) + "]"));
             templates.emplace(name, std::move(t));
         }
     }
@@ -309,13 +329,14 @@ private:
             const std::string& name = member.key();
             if (name.empty())
                 doc.fail(member.value(), "a symbol needs a name");
-            if (auto it = symbols.find(name); it != symbols.end())
+            auto [it, added] = symbols.try_emplace(name);
+            if (!added)
                 doc.fail(member.value(),
                          "symbol " + inQuotes(name) + " is defined twice (also at " +
                              placeText(it->second.symbol.place.file, it->second.symbol.place.line) +
                              ")");
-            symbols.emplace(name, readSymbol(doc, name, member.value()));
-            symbolOrder.push_back(name);
+            it->second = readSymbol(doc, name, member.value());
+            symbolOrder.push_back(&*it);
         }
     }
 
@@ -351,8 +372,8 @@ private:
                 doc.fail(*children,
                          "\"children\" must be a list of placements, not " + typeName(*children));
             for (std::size_t i = 0; i < children->size(); ++i)
-                w.children.push_back(readPlacement(
-                    doc, (*children)[i], s.place.where + ".children[" + std::to_string(i) + "]"));
+                w.children.push_back(
+                    readPlacement(doc, (*children)[i], "children[" + std::to_string(i) + "]"));
         }
         return w;
     }
@@ -412,13 +433,12 @@ private:
         }
         if (!art.is_array())
             doc.fail(art, "\"art\" must be a box or a list of boxes, not " + typeName(art));
+        ArtFrames frames;
         for (const Json& v : art) {
             ArtSpan span = readBox(v, true);
-            for (const ArtSpan& other : s.art)
-                if (span.firstFrame <= other.lastFrame && other.firstFrame <= span.lastFrame)
-                    doc.fail(v, "two art boxes stand on frame " +
-                                    std::to_string(std::max(span.firstFrame, other.firstFrame)) +
-                                    " (a frame shows one box)");
+            if (auto shared = frames.add(span.firstFrame, span.lastFrame))
+                doc.fail(v, "two art boxes stand on frame " + std::to_string(*shared) +
+                                " (a frame shows one box)");
             s.art.push_back(span);
         }
     }
@@ -484,8 +504,7 @@ private:
         for (std::size_t i = 0; i < uses.size(); ++i) {
             const Json& v = uses[i];
             TemplateUse u;
-            u.place = {doc.file(), doc.lineOf(v),
-                       w.symbol.place.where + ".use[" + std::to_string(i) + "]"};
+            u.place = {doc.file(), doc.lineOf(v), "use[" + std::to_string(i) + "]"};
             keep(u.place);
             if (v.is_string()) {
                 u.name = v.get<std::string>();
@@ -603,8 +622,8 @@ public:
         scene.stageHeight = files_.main.stageHeight;
         scene.frameRate = files_.main.frameRate;
         scene.rootSymbol = files_.main.root;
-        for (const auto& name : files_.symbolOrder)
-            expand(files_.symbols.at(name));
+        for (auto* entry : files_.symbolOrder)
+            expand(entry->second);
         const SourcePlace& rp = files_.main.rootPlace;
         if (!files_.symbols.count(scene.rootSymbol))
             throw SceneError(rp.file, rp.line,
@@ -615,8 +634,8 @@ public:
                              "the root symbol " + shownName(scene.rootSymbol) +
                                  " cannot name the root clip in the trace: " + why);
         checkCycles();
-        for (const auto& name : files_.symbolOrder)
-            checkRequiredChildren(files_.symbols.at(name));
+        for (auto* entry : files_.symbolOrder)
+            checkRequiredChildren(entry->second);
         // Each written symbol is let go as it moves: a scene at the budget is held once, not twice.
         while (!files_.symbols.empty()) {
             auto node = files_.symbols.extract(files_.symbols.begin());
@@ -649,29 +668,38 @@ private:
                 std::string name = substitute(written.placement.name, use, budget_);
                 std::string symbol = substitute(written.placement.symbol, use, budget_);
                 WrittenPlacement wp = written;
-                std::string from = " (placed by template " + inQuotes(use.name) + " at " +
-                                   placeText(at.file, at.line) + ")";
                 wp.placement.name = std::move(name);
                 wp.placement.symbol = std::move(symbol);
                 wp.placement.place.where = use.place.where + " (" + at.where + ")";
-                place(s, wp, use.place, from);
+                place(s, wp, use.place, {&use, &written.placement.place});
             }
         }
         for (WrittenPlacement& wp : w.children)
-            place(s, wp, wp.placement.place, "");
+            place(s, wp, wp.placement.place, {});
     }
 
-    void place(Symbol& s, WrittenPlacement& wp, const SourcePlace& errorAt,
-               const std::string& from) {
+    // The template that placed a placement, told in its messages; made only for a message, as a
+    // template's name would be copied for each placement it makes.
+    struct PlacedBy {
+        const TemplateUse* use = nullptr;
+        const SourcePlace* at = nullptr; // of the placement in the template
+        std::string text() const {
+            return use ? " (placed by template " + inQuotes(use->name) + " at " +
+                             placeText(at->file, at->line) + ")"
+                       : "";
+        }
+    };
+
+    void place(Symbol& s, WrittenPlacement& wp, const SourcePlace& errorAt, PlacedBy by) {
         Placement& p = wp.placement;
         if (!files_.symbols.count(p.symbol))
             throw SceneError(errorAt.file, errorAt.line,
-                             "unknown symbol " + inQuotes(p.symbol) + from);
+                             "unknown symbol " + inQuotes(p.symbol) + by.text());
         // Checked here, once a template's parameters are in.
         if (std::string why = instanceNameFault(p.name); !why.empty())
             throw SceneError(errorAt.file, errorAt.line,
                              "the instance name " + shownName(p.name) +
-                                 " cannot be told apart in the trace: " + why + from);
+                                 " cannot be told apart in the trace: " + why + by.text());
         if (!wp.framesGiven) {
             p.firstFrame = 1;
             p.lastFrame = s.frameCount;
@@ -682,34 +710,51 @@ private:
                              "frames [" + std::to_string(p.firstFrame) + ", " +
                                  std::to_string(p.lastFrame) + "] of " + what +
                                  " lie outside the frames of symbol " + inQuotes(s.name) +
-                                 " (1 to " + std::to_string(s.frameCount) + ")" + from);
+                                 " (1 to " + std::to_string(s.frameCount) + ")" + by.text());
         }
         s.children.push_back(std::move(p));
     }
 
+    // What the walk knows of each symbol, found by name once per placement (a symbol is not
+    // looked up by its own name for each of its children: names may be long).
+    struct Walked {
+        const std::string* name = nullptr;
+        const Symbol* symbol = nullptr;
+        int state = 0;           // 0 unseen, 1 on the path, 2 done
+        int depth = 0;           // levels of clips a done symbol builds, itself included
+        std::uint64_t clips = 0; // clips a done symbol builds at once, at most the cap
+    };
+    using Walk = std::unordered_map<std::string_view, Walked>;
+
     // Depth-first over "places" edges with a stack of its own: a long chain of symbols must
     // not exhaust the call stack. Building clips recurses, so nesting is bounded here too.
     void checkCycles() {
-        std::map<std::string, int> state; // 0 unseen, 1 on the path, 2 done
-        std::map<std::string, int> depth; // levels of clips a done symbol builds, itself included
-        std::map<std::string, std::uint64_t> clips; // clips it builds at once, at most the cap
+        Walk walked;
+        walked.reserve(files_.symbols.size());
+        std::vector<Walked*> inOrder; // each symbol's, in the files' order
+        inOrder.reserve(files_.symbolOrder.size());
+        for (auto* entry : files_.symbolOrder)
+            inOrder.push_back(
+                &walked.emplace(entry->first, Walked{&entry->first, &entry->second.symbol})
+                     .first->second);
         struct Step {
             const std::string* name;
+            Walked* at;
             std::size_t next = 0; // the next child placement to follow
         };
         std::vector<Step> path;
-        for (const auto& start : files_.symbolOrder) {
-            if (state[start] != 0)
+        for (Walked* first : inOrder) {
+            if (first->state != 0)
                 continue;
-            state[start] = 1;
-            path.push_back({&start});
+            first->state = 1;
+            path.push_back({first->name, first});
             while (!path.empty()) {
                 Step& top = path.back();
-                const auto& children = files_.symbols.at(*top.name).symbol.children;
+                const auto& children = top.at->symbol->children;
                 if (top.next == children.size()) {
                     int levels = 1;
                     for (const Placement& c : children)
-                        levels = std::max(levels, depth[c.symbol] + 1);
+                        levels = std::max(levels, walked.at(c.symbol).depth + 1);
                     if (levels > config::maxNesting) {
                         const std::string& outer = outermost(*path.front().name);
                         const SourcePlace& at = files_.symbols.at(outer).symbol.place;
@@ -718,21 +763,21 @@ private:
                                              " holds clips nested more than " +
                                              std::to_string(config::maxNesting) + " deep");
                     }
-                    depth[*top.name] = levels;
-                    clips[*top.name] = clipsAtOnce(files_.symbols.at(*top.name).symbol, clips);
-                    state[*top.name] = 2;
+                    top.at->depth = levels;
+                    top.at->clips = clipsAtOnce(*top.at->symbol, walked);
+                    top.at->state = 2;
                     path.pop_back();
                     continue;
                 }
                 const Placement& p = children[top.next++];
-                int& st = state[p.symbol];
-                if (st == 1)
+                auto child = walked.find(p.symbol);
+                if (child->second.state == 1)
                     throw SceneError(p.place.file, p.place.line,
                                      "symbol " + inQuotes(p.symbol) + " contains itself: " +
                                          chainFrom(path, p.symbol) + inQuotes(p.symbol));
-                if (st == 0) {
-                    st = 1;
-                    path.push_back({&files_.symbols.find(p.symbol)->first});
+                if (child->second.state == 0) {
+                    child->second.state = 1;
+                    path.push_back({child->second.name, &child->second});
                 }
             }
         }
@@ -744,9 +789,9 @@ private:
     // are not walked yet: a cycle among them ends the climb where it closes.)
     const std::string& outermost(const std::string& start) const {
         std::map<std::string_view, const std::string*> placer;
-        for (const auto& name : files_.symbolOrder)
-            for (const Placement& p : files_.symbols.at(name).symbol.children)
-                placer.emplace(p.symbol, &name);
+        for (auto* entry : files_.symbolOrder)
+            for (const Placement& p : entry->second.symbol.children)
+                placer.emplace(p.symbol, &entry->first);
         const std::string* at = &start;
         std::set<std::string_view> climbed{start};
         for (auto it = placer.find(*at); it != placer.end() && climbed.insert(*it->second).second;
@@ -758,8 +803,7 @@ private:
     // The most clips that one clip of `s` holds at once, itself included: on each frame, the
     // clips inside those of the children standing on it, the children's counts known. Counts
     // stop just past the limit, so that no sum can overflow. Throws past the limit.
-    static std::uint64_t clipsAtOnce(const Symbol& s,
-                                     const std::map<std::string, std::uint64_t>& known) {
+    static std::uint64_t clipsAtOnce(const Symbol& s, const Walk& known) {
         constexpr std::uint64_t cap = config::maxClipsAtOnce + 1;
         struct Change {
             std::int64_t frame;
@@ -768,7 +812,7 @@ private:
         std::vector<Change> changes;
         changes.reserve(s.children.size() * 2);
         for (const Placement& p : s.children) {
-            auto n = static_cast<std::int64_t>(known.at(p.symbol));
+            auto n = static_cast<std::int64_t>(known.at(p.symbol).clips);
             changes.push_back({p.firstFrame, n});
             changes.push_back({std::int64_t{p.lastFrame} + 1, -n});
         }
@@ -812,19 +856,29 @@ private:
         return chain;
     }
 
+    // The depth found below each symbol reached at each part of one path: many children of one
+    // name and symbol are walked into once.
+    using Depths = std::map<std::pair<const Symbol*, std::size_t>, std::size_t>;
+
     // How many leading parts of `parts` the symbol places, on any of its frames.
-    std::size_t placedDepth(const Symbol& s, const std::vector<std::string>& parts,
-                            std::size_t i) const {
+    std::size_t placedDepth(const Symbol& s, const std::vector<std::string>& parts, std::size_t i,
+                            Depths& known) const {
+        if (auto it = known.find({&s, i}); it != known.end())
+            return it->second;
         std::size_t best = i;
         for (const Placement& p : s.children) {
             if (p.name != parts[i])
                 continue;
-            if (i + 1 == parts.size())
-                return parts.size();
-            best = std::max(best, placedDepth(files_.symbols.at(p.symbol).symbol, parts, i + 1));
+            if (i + 1 == parts.size()) {
+                best = parts.size();
+                break;
+            }
+            best = std::max(best,
+                            placedDepth(files_.symbols.at(p.symbol).symbol, parts, i + 1, known));
             if (best == parts.size())
-                return best;
+                break;
         }
+        known.emplace(std::pair(&s, i), best);
         return best;
     }
 
@@ -840,7 +894,8 @@ private:
                 parts.push_back(part);
             if (parts.empty())
                 continue;
-            std::size_t depth = placedDepth(s, parts, 0);
+            Depths known;
+            std::size_t depth = placedDepth(s, parts, 0, known);
             if (depth == parts.size())
                 continue;
             std::string missing = inQuotes(parts[depth]);

@@ -16,7 +16,9 @@ namespace rt {
 struct SourcePlace {
     std::string file;
     int line = 0;
-    std::string where; // a JSON path or a short description
+    // A JSON path or a short description; a placement's and a template use's is within its
+    // symbol or template ("children[3]"), not naming it: a long name would be copied per entry.
+    std::string where;
 };
 
 // A child instance standing on frames [firstFrame, lastFrame] of its parent.

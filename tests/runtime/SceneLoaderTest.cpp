@@ -841,4 +841,95 @@ TEST_F(SceneFiles, ClipsNestedTooDeepAreNamedAtTheOutermostSymbolInEitherOrder) 
     }
 }
 
+// A list of art boxes, one a line from line 4, is refused at the first box that shares a frame
+// with a box before it, naming the first frame it shares with the earliest such box; a fault
+// of a box is told in the order the boxes are written.
+TEST_F(SceneFiles, ArtBoxesThatShareAFrameAreRefusedAtTheFirstThatDoes) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> boxes; // each an art box's "frames" and any more keys
+        std::string expected;           // the message after "main.json:", or "" when it loads
+    };
+    const Case cases[] = {
+        {"boxes side by side, written out of order", {"[7, 9]", "[1, 2]", "[3, 6]", "10"}, ""},
+        {"one box for all frames", {"[1, 10]"}, ""},
+        {"a box on the frame of another", {"4", "4"}, "5: two art boxes stand on frame 4"},
+        {"a box over two: the one written first counts",
+         {"[1, 3]", "[5, 6]", "[2, 5]"},
+         "6: two art boxes stand on frame 2"},
+        {"the same, written the other way",
+         {"[5, 6]", "[1, 3]", "[2, 5]"},
+         "6: two art boxes stand on frame 5"},
+        {"a box over three",
+         {"[4, 8]", "[1, 2]", "9", "[2, 9]"},
+         "7: two art boxes stand on frame 4"},
+        {"two clashes: the first is told",
+         {"[1, 2]", "[2, 3]", "[3, 4]"},
+         "5: two art boxes stand on frame 2"},
+        {"a fault after a clash",
+         {"[1, 2]", "2", "[3, 4], \"color\": \"red\""},
+         "5: two art boxes stand on frame 2"},
+        {"a fault before a clash",
+         {"[1, 2]", "[3, 4], \"color\": \"red\"", "2"},
+         "5: \"color\" must be \"#rrggbb\", not \"red\""},
+    };
+    for (const Case& c : cases) {
+        std::string art;
+        for (std::size_t i = 0; i < c.boxes.size(); ++i)
+            art += std::string(i ? ",\n" : "\n") +
+                   "{\"w\": 1, \"h\": 1, \"frames\": " + c.boxes[i] + "}";
+        std::string message =
+            errorOf({{"main.json", mainWith("\"r\": {\"frames\": 10, \"art\": [" + art + "]}")}});
+        std::size_t file = message.find("main.json:"); // after the folder
+        std::string expected = c.expected;
+        if (expected.find("two art") != std::string::npos)
+            expected += " (a frame shows one box)";
+        EXPECT_EQ(file == std::string::npos ? message : message.substr(file),
+                  expected.empty() ? "" : "main.json:" + expected)
+            << c.what;
+    }
+}
+
+// Many children of the name a class needs are walked into once per symbol they place: the
+// child needed below them is found under the last, or told missing as before.
+TEST_F(SceneFiles, RequiredChildrenAreFoundBelowManyChildrenOfOneName) {
+    for (bool found : {true, false}) {
+        std::string children;
+        for (int i = 0; i < 3000; ++i)
+            children += "{\"name\": \"tree\", \"symbol\": \"" +
+                        std::string(i == 2999 && found ? "lit" : "plain") + "\"},\n";
+        std::string message = errorOf(
+            {{"main.json",
+              mainWith("\"r\": {\"class\": \"loaderTestPage\", \"children\": [" + children +
+                       "{\"name\": \"door\", \"symbol\": \"e\"}]},\n"
+                       "\"plain\": {\"children\": [{\"name\": \"leaf\", \"symbol\": \"e\"}]},\n"
+                       "\"lit\": {\"children\": [{\"name\": \"star\", \"symbol\": "
+                       "\"e\"}]},\n\"e\": {}")}});
+        if (found)
+            EXPECT_EQ(message, "");
+        else
+            EXPECT_NE(message.find("main.json:3: symbol \"r\" (class \"loaderTestPage\") must "
+                                   "place a child \"star\" under \"tree\""),
+                      std::string::npos)
+                << message;
+    }
+}
+
+// An include written again in one file, or spelt another way, names a file read once; one that
+// includes itself is told at its first line however often it is written.
+TEST_F(SceneFiles, AnIncludeWrittenManyTimesIsReadOnceAndALoopIsToldAtItsFirstLine) {
+    std::string twice = "\"a.json\", \"a.json\", \"./a.json\", \"sub/../a.json\"";
+    EXPECT_EQ(errorOf({{"main.json", mainWith("\"r\": {}", "\n\"include\": [" + twice + "],")},
+                       {"a.json", "{\"format\": 1, \"symbols\": {\"s\": {}}}"}}),
+              "");
+    std::string message =
+        errorOf({{"main.json", mainWith("\"r\": {}", "\n\"include\": [\"a.json\"],")},
+                 {"a.json", "{\"format\": 1, \"symbols\": {}, \"include\": [\"b.json\",\n"
+                            "\"main.json\",\n\"main.json\"]}"},
+                 {"b.json", "{\"format\": 1, \"symbols\": {\"s\": {}}}"}});
+    EXPECT_NE(message.find("a.json:2: the include \"main.json\" includes itself"),
+              std::string::npos)
+        << message;
+}
+
 } // namespace
