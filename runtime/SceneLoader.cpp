@@ -738,8 +738,7 @@ private:
                 &walked.emplace(entry->first, Walked{&entry->first, &entry->second.symbol})
                      .first->second);
         struct Step {
-            const std::string* name;
-            Walked* at;
+            Walked* at;           // its name is at->name
             std::size_t next = 0; // the next child placement to follow
         };
         std::vector<Step> path;
@@ -747,7 +746,7 @@ private:
             if (first->state != 0)
                 continue;
             first->state = 1;
-            path.push_back({first->name, first});
+            path.push_back({first});
             while (!path.empty()) {
                 Step& top = path.back();
                 const auto& children = top.at->symbol->children;
@@ -756,7 +755,7 @@ private:
                     for (const Placement& c : children)
                         levels = std::max(levels, walked.at(c.symbol).depth + 1);
                     if (levels > config::maxNesting) {
-                        const std::string& outer = outermost(*path.front().name);
+                        const std::string& outer = outermost(*path.front().at->name);
                         const SourcePlace& at = files_.symbols.at(outer).symbol.place;
                         throw SceneError(at.file, at.line,
                                          "symbol " + inQuotes(outer) +
@@ -777,7 +776,7 @@ private:
                                          chainFrom(path, p.symbol) + inQuotes(p.symbol));
                 if (child->second.state == 0) {
                     child->second.state = 1;
-                    path.push_back({child->second.name, &child->second});
+                    path.push_back({&child->second});
                 }
             }
         }
@@ -841,9 +840,9 @@ private:
         std::vector<const std::string*> names;
         bool on = false;
         for (const auto& step : path) {
-            on = on || *step.name == first;
+            on = on || *step.at->name == first;
             if (on)
-                names.push_back(step.name);
+                names.push_back(step.at->name);
         }
         std::string chain;
         for (std::size_t i = 0; i < names.size(); ++i) {
