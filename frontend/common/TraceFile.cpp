@@ -117,13 +117,15 @@ std::string TraceFile::open(const fs::path& file) {
         why = std::strerror(errno);
     else if (!S_ISREG(opened.st_mode) && !S_ISFIFO(opened.st_mode))
         why = notATraceFile(typeOf(opened.st_mode));
-    else if (S_ISREG(opened.st_mode) && (why = readByThisRun(opened)).empty() &&
-             isStandardOutput(opened)) {
+    else if (S_ISREG(opened.st_mode))
+        why = readByThisRun(opened);
+    const bool regular = why.empty() && S_ISREG(opened.st_mode);
+    if (regular && isStandardOutput(opened)) {
         ::close(fd);
         fd_ = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
         return fd_ >= 0 ? "" : named + ": " + std::strerror(errno);
-    } else if (S_ISREG(opened.st_mode) && why.empty() &&
-               (::ftruncate(fd, 0) != 0 || ::fcntl(fd, F_SETFL, 0) != 0)) // emptied, blocking
+    }
+    if (regular && (::ftruncate(fd, 0) != 0 || ::fcntl(fd, F_SETFL, 0) != 0)) // emptied, blocking
         why = std::strerror(errno);
     if (!why.empty()) {
         ::close(fd);
