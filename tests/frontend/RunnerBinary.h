@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tests/support/ReadFile.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -47,19 +48,13 @@ struct Result {
 
 class RunnerBinaryFixture : public ::testing::Test {
 protected:
-    fs::path dir;
+    testsupport::TestFolder folder{"pb-runner"};
+    const fs::path dir = folder.path();
 
     void SetUp() override {
         ASSERT_TRUE(fs::exists(binary()))
             << "the picturebook binary is not at " << binary() << " (set PB_BINARY)";
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // Several builds may run these tests at once: the process id keeps their files apart.
-        dir = fs::temp_directory_path() /
-              ("pb-runner-" + std::to_string(getpid()) + "-" + info->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     fs::path write(const std::string& name, const std::string& text) {
         std::ofstream(dir / name, std::ios::binary) << text;

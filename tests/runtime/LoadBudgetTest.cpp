@@ -5,6 +5,7 @@
 #include "runtime/LoadBudget.h"
 #include "runtime/Config.h"
 #include "runtime/SceneLoader.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,16 +29,8 @@ using Files = std::map<std::string, std::string>;
 
 class LoadBudgetFiles : public ::testing::Test {
 protected:
-    fs::path dir;
-
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              ("pb-budget-" + std::to_string(getpid()) + "-" + info->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    testsupport::TestFolder folder{"pb-budget"};
+    const fs::path dir = folder.path();
 
     void write(const Files& files) {
         fs::remove_all(dir);

@@ -4,6 +4,7 @@
 #include "runtime/ClassRegistry.h"
 #include "runtime/Config.h"
 #include "tests/support/BadFiles.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -32,21 +33,10 @@ using Files = std::map<std::string, std::string>;
 
 class SceneFiles : public ::testing::Test {
 protected:
-    fs::path dir;
+    testsupport::TestFolder folder{"pb-scene"};
+    const fs::path dir = folder.path();
 
-    void SetUp() override {
-        registerTestClasses();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name)
-            if (c == '/')
-                c = '_';
-        // Several builds may run these tests at once: the process id keeps their files apart.
-        dir = fs::temp_directory_path() / ("pb-scene-" + std::to_string(getpid()) + "-" + name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { registerTestClasses(); }
 
     void write(const Files& files) {
         for (const auto& [name, text] : files) {

@@ -2,6 +2,7 @@
 // (no terminal escape, no forged second line, nothing that is not UTF-8) and cut.
 #include "runtime/SceneLoader.h"
 #include "tests/support/CleanLine.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -153,15 +154,8 @@ void expectOneShortLine(const Refusal& r, const std::string& file) {
 
 class SceneTextMessages : public ::testing::Test {
 protected:
-    fs::path dir =
-        fs::temp_directory_path() /
-        ("pb-scene-text-" +
-         std::to_string(::testing::UnitTest::GetInstance()->current_test_info()->line()));
-    void SetUp() override {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    testsupport::TestFolder folder{"pb-scene-text"};
+    const fs::path dir = folder.path();
 };
 
 // Each text in each place, written with JSON escapes and (where the bytes allow) as they are:
