@@ -72,10 +72,12 @@ struct Target {
 
 class Outputs : public RunnerBinaryFixture {
 protected:
+    fs::path scene = demoScene;
+
     // The demo run with `script`, headless or in the window.
     Result runIn(bool window, const std::string& script, std::vector<std::string> extra = {},
                  const std::string& shell = "") {
-        std::vector<std::string> args = {"--scene", demoScene.string(), "--script",
+        std::vector<std::string> args = {"--scene", scene.string(), "--script",
                                          write("s.script", script).string()};
         if (!window)
             args.insert(args.begin(), "--headless");
@@ -193,6 +195,8 @@ TEST_F(Outputs, AScreenshotThatCannotBeWrittenNamesTheFileAndLeavesItAsItWas) {
         if (std::system("command -v setpriv > /dev/null 2>&1") != 0)
             GTEST_SKIP() << "run as root without setpriv: no folder is locked to it";
         asSomeoneElse = "exec setpriv --reuid=65534 --regid=65534 --clear-groups -- ";
+        // nobody must read the scene, and the checkout may lie in a folder only its owner reads.
+        scene = write("demo.json", readFile(demoScene));
     }
     const fs::path locked = dir / "locked" / "shot.png";
     r = runIn(false, "screenshot " + locked.string() + "\n", {}, asSomeoneElse);
